@@ -22,6 +22,8 @@ endfunction()
 
 vessant_generated_source_test(HalachaYomitTable
   dayevents/tools/gen_halacha_yomit_table.py dayevents/HalachaYomitTable.cpp)
+vessant_generated_source_test(YerushalmiCycleStarts
+  dayevents/tools/gen_yerushalmi_cycle_starts.py dayevents/YerushalmiCycleStarts.cpp)
 vessant_generated_source_test(BuiltinLocationTables
   locations/tools/generate_tables.py locations/BuiltinLocationTables.cpp)
 vessant_generated_source_test(ZmanimGolden

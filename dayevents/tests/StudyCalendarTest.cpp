@@ -50,7 +50,7 @@ TEST(StudyCalendar, ExtremeDayNumbers) {
         EXPECT_FALSE(IsYerushalmiSkipDay(jdn));
     }
     EXPECT_EQ(YerushalmiSkips(kMin, kMax), YerushalmiSkips(kStudyCalendarFirstDay, kStudyCalendarLastDay + 1));
-    // The last day still has its readings, worked out by walking on past the cached starts.
+    // The last day still has its readings, worked out by walking on past the kept starts.
     EXPECT_NE(TanachYomi(kStudyCalendarLastDay - 6).book + TanachYomi(kStudyCalendarLastDay).book, 0);
     const std::int32_t last = IsYerushalmiSkipDay(kStudyCalendarLastDay) ? kStudyCalendarLastDay - 1
                                                                           : kStudyCalendarLastDay;

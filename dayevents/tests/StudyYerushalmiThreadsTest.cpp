@@ -1,7 +1,5 @@
-// The Yerushalmi cycle starts are worked out as far as the days asked for reach, and kept
-// for every thread. Threads that reach past what is kept at the same time must each see
-// whole cycles. This file sorts before the other Yerushalmi tests, so the kept starts stop
-// near the present when it runs (a thread sanitizer build also checks the publishing).
+// Threads that ask for cycles at once, inside the kept starts and past them, must each see
+// whole cycles; the thread sanitizer build checks that nothing they share is written.
 
 #include "dayevents/YerushalmiYomi.h"
 
@@ -35,9 +33,9 @@ int BrokenCyclesFrom(std::int32_t day) {
     return broken;
 }
 
-TEST(YerushalmiYomi, ThreadsThatExtendTheKeptStartsAtOnceSeeWholeCycles) {
+TEST(YerushalmiYomi, ThreadsAskingAtOnceSeeWholeCycles) {
     const std::array<std::int32_t, 4> days = {CivilToDayNumber(2600, 1, 1, false), CivilToDayNumber(4100, 1, 1, false),
-                                              CivilToDayNumber(6700, 1, 1, false), CivilToDayNumber(9990, 1, 1, false)};
+                                              CivilToDayNumber(6700, 1, 1, false), CivilToDayNumber(9999, 6, 1, false)};
     std::array<int, days.size()> broken{};
     std::vector<std::thread> threads;
     for (std::size_t i = 0; i < days.size(); ++i)

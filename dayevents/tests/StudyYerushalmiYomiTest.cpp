@@ -163,7 +163,7 @@ TEST(YerushalmiYomi, CycleStartsFollowTheWindowRule) {
     }
 }
 
-// Every cycle, also far ahead, past the cached starts and where the window rule would cut a
+// Every cycle, also far ahead, past the kept starts and where the window rule would cut a
 // cycle short, holds exactly 1554 study days and ends with Nidah 13.
 TEST(YerushalmiYomi, EveryCycleHoldsAllItsPages) {
     const std::int32_t last = Gregorian(10100, 1, 1);
