@@ -49,6 +49,8 @@ struct DAY_HOLIDAY {
     int timeCount = 0;            // as HolidayTimesOf counts: -1 is one time (a Friday eve)
     DAY_HOLIDAY_TIME times[2];
     int TimesShown() const { return timeCount < 0 ? 1 : timeCount; }
+    // The Omer count is a line of its own, not a holiday: views do not colour it as one.
+    bool IsOmerCount() const { return code == kCodeOmer; }
 };
 
 inline constexpr int kStudyProgrammes = 5;

@@ -103,7 +103,7 @@ QString HolidaysItem(const DAY_FACTS& day, int clockFormat, bool hebrewInterface
     QString festival, fast, chametz;
     for (int i = 0; i < day.holidayCount; ++i) {
         const DAY_HOLIDAY& h = day.holidays[static_cast<std::size_t>(i)];
-        if (h.code == kCodeOmer)
+        if (h.IsOmerCount())
             AppendLine(item, Font(kBlack, Esc(h.text)));
         else if (!h.text.empty())
             AppendLine(item, Font(kBlue, (hebrewInterface ? QString(kLeftToRightEmbedding) : QString()) + Esc(h.text)));
