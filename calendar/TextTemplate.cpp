@@ -1,5 +1,7 @@
 #include "calendar/TextTemplate.h"
 
+#include "calendar/DecimalText.h"
+
 #include <algorithm>
 
 namespace vessant {
@@ -9,7 +11,7 @@ namespace {
 constexpr int kMaxWidth = 64;
 
 void AppendNumber(std::wstring& out, int value, int width, bool zeroPad) {
-    const std::wstring digits = std::to_wstring(value);
+    const std::wstring digits = DecimalText(value);
     const int length = static_cast<int>(digits.size());
     if (width > length) {
         const auto padding = static_cast<std::size_t>(width - length);

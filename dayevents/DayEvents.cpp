@@ -5,6 +5,7 @@
 #include "IsraeliDays.h"
 
 #include "calendar/DateOperations.h"
+#include "calendar/DecimalText.h"
 #include "calendar/HebrewCalendar.h"
 #include "calendar/HebrewNumeral.h"
 #include "calendar/HebrewYear.h"
@@ -214,7 +215,7 @@ const std::wstring& DayEventText(std::int32_t code) {
 std::wstring OmerText(std::int32_t count) {
     // The template comes from the string table, so it goes through the safe filler.
     return FormatTemplate(DayEventText(kCodeOmer),
-                          {IsHebrewInterface() ? HebrewNumeral(count) : std::to_wstring(count)});
+                          {IsHebrewInterface() ? HebrewNumeral(count) : DecimalText(count)});
 }
 
 } // namespace vessant

@@ -4,6 +4,7 @@
 #include "YearType.h"
 
 #include "calendar/DateStruct.h"
+#include "calendar/DecimalText.h"
 #include "calendar/HebrewNumeral.h"
 #include "calendar/Weekday.h"
 #include "text/Language.h"
@@ -31,7 +32,7 @@ bool ReadsSpecialTable(std::int32_t special) {
 
 // Chapter and verse numbers are Hebrew numerals in the Hebrew interface.
 std::wstring Number(int n, bool hebrew) {
-    return hebrew ? HebrewNumeral(n) : std::to_wstring(n);
+    return hebrew ? HebrewNumeral(n) : DecimalText(n);
 }
 
 std::wstring ChapterVerse(int chapter, int verse, bool hebrew) {

@@ -1,5 +1,6 @@
 #include "dayevents/StudyText.h"
 
+#include "calendar/DecimalText.h"
 #include "calendar/HebrewNumeral.h"
 #include "text/Language.h"
 #include "text/TextTable.h"
@@ -21,7 +22,7 @@ std::wstring NameAndNumbers(const std::wstring& name, int first, int second) {
 std::wstring SplitSeder(int shown, bool secondHalf) {
     if (IsHebrewInterface())
         return StudyNumberText(shown) + (secondHalf ? L'2' : L'1');
-    return (secondHalf ? L"b" : L"a") + std::to_wstring(shown);
+    return (secondHalf ? L"b" : L"a") + DecimalText(shown);
 }
 
 } // namespace
@@ -32,7 +33,7 @@ const std::wstring& MishnaTractateName(int tractate) { return NumberedResourceTe
 const std::wstring& HalachaBookName(int book) { return NumberedResourceText(639, book, 2); }
 const std::wstring& TanachBookName(int book) { return NumberedResourceText(930, book, 20); }
 
-std::wstring StudyNumberText(int n) { return IsHebrewInterface() ? HebrewNumeral(n, false) : std::to_wstring(n); }
+std::wstring StudyNumberText(int n) { return IsHebrewInterface() ? HebrewNumeral(n, false) : DecimalText(n); }
 
 std::wstring DafYomiText(const DAF_YOMI& daf) {
     return NameAndNumbers(DafTractateName(daf.tractate), daf.page);

@@ -1,5 +1,6 @@
 #include "dayview/EventAnnotation.h"
 
+#include "calendar/DecimalText.h"
 #include "dayview/DayTextIds.h"
 #include "text/TextTable.h"
 
@@ -17,7 +18,7 @@ std::wstring EventCountText(const EVENT_OCCURRENCE& event, CountForm form) {
     const bool hebrewRule = event.matchedCal == kEventCalendarHebrew;
     const bool civilRule = event.matchedCal == kEventCalendarCivil;
     if (form == CountForm::Cell) {
-        std::wstring text = std::to_wstring(event.years);
+        std::wstring text = DecimalText(event.years);
         if (hebrewRule)
             text += TextOfResource(kIdHebrewYearsLetter);
         else if (civilRule)
@@ -27,7 +28,7 @@ std::wstring EventCountText(const EVENT_OCCURRENCE& event, CountForm form) {
     const std::wstring word = hebrewRule  ? TextOfResource(kIdHebrewYears)
                               : civilRule ? TextOfResource(kIdCivilYears)
                                           : std::wstring();
-    return L"(" + std::to_wstring(event.years) + L" " + word + L")";
+    return L"(" + DecimalText(event.years) + L" " + word + L")";
 }
 
 std::wstring EventKindText(const EVENT_OCCURRENCE& event) {

@@ -1,6 +1,7 @@
 #include "dayview/ExportCsv.h"
 
 #include "calendar/DateOperations.h"
+#include "calendar/DecimalText.h"
 #include "calendar/HebrewNumeral.h"
 #include "platform/AtomicFile.h"
 #include "platform/TextCodec.h"
@@ -52,22 +53,8 @@ public:
 
     // "%d".
     void NumberField(int n) {
-        char digits[12];
-        int count = 0;
-        long long value = n;
-        const bool negative = value < 0;
-        if (negative)
-            value = -value;
-        do {
-            digits[count++] = static_cast<char>('0' + value % 10);
-            value /= 10;
-        } while (value != 0);
-        char* p = Room(2 * (sizeof digits + 2));
-        if (negative)
-            p = platform::WriteUtf16LeUnit(p, '-');
-        while (count > 0)
-            p = platform::WriteUtf16LeUnit(p, static_cast<std::uint32_t>(digits[--count]));
-        Done(platform::WriteUtf16LeUnit(p, L'\t'));
+        DecimalBuffer digits;
+        Field(WriteDecimal(digits, n));
     }
 
     // A day or year: decimal, or its Hebrew numeral without the single-letter mark in the

@@ -75,8 +75,32 @@ std::wstring WideFromUtf8(std::string_view bytes) {
 }
 
 char* WriteUtf16Le(char* dest, std::wstring_view text) {
-    for (const wchar_t ch : text) {
+    // Nearly all text lies below the surrogates: blocks of such characters are one code
+    // unit each, which the compiler narrows many at a time; a block holding anything else
+    // goes through the general path below.
+    constexpr std::size_t kBlock = 16;
+    std::size_t done = 0;
+    while (done + kBlock <= text.size()) {
+        const wchar_t* block = text.data() + done;
+        bool simple = true;
+        for (std::size_t k = 0; k < kBlock; ++k)
+            simple &= static_cast<std::uint32_t>(block[k]) < 0xD800;
+        if (!simple)
+            break;
+        for (std::size_t k = 0; k < kBlock; ++k) {
+            const auto unit = static_cast<std::uint32_t>(block[k]);
+            dest[2 * k] = static_cast<char>(unit & 0xFF);
+            dest[2 * k + 1] = static_cast<char>(unit >> 8);
+        }
+        dest += 2 * kBlock;
+        done += kBlock;
+    }
+    for (const wchar_t ch : text.substr(done)) {
         auto cp = static_cast<std::uint32_t>(ch);
+        if (cp < 0xD800) {
+            dest = WriteUtf16LeUnit(dest, cp);
+            continue;
+        }
         if (!IsValidCodePoint(cp))
             cp = kReplacement;
         if (cp >= 0x10000) {

@@ -2,6 +2,7 @@
 #include "calendar/ClockText.h"
 #include "calendar/DateOperations.h"
 #include "calendar/DateText.h"
+#include "calendar/DecimalText.h"
 #include "calendar/TextTemplate.h"
 
 #include "testsupport/EnglishTexts.h"
@@ -87,6 +88,20 @@ TEST_F(Texts, Names) {
 }
 
 // Templates come from replaceable language files; a broken one must not misbehave.
+// The digits agree with the C library's at the edges of every width and of both ranges.
+TEST(DecimalText, AgreesWithTheLibrary) {
+    std::wstring appended = L"x";
+    for (const std::int64_t value : {std::int64_t{0}, std::int64_t{7}, std::int64_t{-7}, std::int64_t{9}, std::int64_t{10},
+                                     std::int64_t{99}, std::int64_t{-100}, std::int64_t{5785}, std::int64_t{2147483647},
+                                     std::int64_t{-2147483648LL}, std::numeric_limits<std::int64_t>::max(),
+                                     std::numeric_limits<std::int64_t>::min()}) {
+        EXPECT_EQ(DecimalText(value), std::to_wstring(value)) << value;
+        AppendDecimal(appended, value);
+        appended += L',';
+    }
+    EXPECT_EQ(appended, L"x0,7,-7,9,10,99,-100,5785,2147483647,-2147483648,9223372036854775807,-9223372036854775808,");
+}
+
 TEST(TextTemplate, FillsOnlyWhatItCanTrust) {
     EXPECT_EQ(FormatTemplate(L"Year %d of cycle %d", {8, 305}), L"Year 8 of cycle 305");
     EXPECT_EQ(FormatTemplate(L"%s:", {L"word"}), L"word:");

@@ -14,6 +14,24 @@ TEST(TextCodec, RoundTripsHebrewAndAstralThroughUtf8AndUtf16) {
     EXPECT_EQ(utf16.size(), (text.size() + 1) * 2);
 }
 
+// Long runs are written many characters at a time; what is not a plain basic-plane
+// character must still be caught wherever it falls in such a run: one character at a time
+// gives the reference.
+TEST(TextCodec, Utf16OfLongTextsMatchesCharacterByCharacter) {
+    const std::wstring oddOnes[] = {L"\U0001F56F", std::wstring(1, static_cast<wchar_t>(0xD800)),
+                                    std::wstring(1, static_cast<wchar_t>(0x110000)), L"\uFFFD", L"\uE000"};
+    for (const std::wstring& odd : oddOnes) {
+        for (std::size_t at : {0u, 1u, 15u, 16u, 17u, 31u, 40u}) {
+            std::wstring text = L"שבת שלום, Shabbat shalom: 15:00 and more text here";
+            text.insert(at, odd);
+            std::string expected;
+            for (const wchar_t ch : text)
+                expected += Utf16LeFromWide(std::wstring_view(&ch, 1));
+            EXPECT_EQ(Utf16LeFromWide(text), expected) << "at " << at;
+        }
+    }
+}
+
 TEST(TextCodec, MalformedInputBecomesReplacementCharacters) {
     struct Case { std::string bytes; std::wstring expected; };
     const Case cases[] = {
