@@ -3,17 +3,25 @@
 #include "BuiltinStrings.h"
 #include "platform/TextCodec.h"
 
+#include <atomic>
 #include <charconv>
 #include <fstream>
+#include <memory>
+#include <mutex>
 #include <sstream>
 #include <system_error>
-#include <unordered_map>
+#include <vector>
 
 namespace vessant {
 namespace {
 
-std::optional<StringModule> g_module;
-std::unordered_map<int, std::wstring> g_builtinCache;
+// Windows, panels and the tray keep references to the texts they show. A module that was
+// current once is therefore kept for the life of the program, and a change of language only
+// swaps which one is current: a text read before the change stays readable after it.
+// Switching back and forth reuses the kept module of the same content instead of adding one.
+std::mutex g_keptLock;
+std::vector<std::unique_ptr<const StringModule>> g_kept;
+std::atomic<const StringModule*> g_module{nullptr};
 const std::wstring kEmpty;
 
 std::string Unescape(std::string_view text) {
@@ -82,38 +90,45 @@ const std::wstring* StringModule::Find(int resourceId) const {
     return it == texts_.end() ? nullptr : &it->second;
 }
 
-namespace {
-
-const std::wstring* BuiltinText(int resourceId) {
-    auto cached = g_builtinCache.find(resourceId);
-    if (cached != g_builtinCache.end())
-        return &cached->second;
-    const wchar_t* builtin = BuiltinString(resourceId);
-    if (!builtin)
-        return nullptr;
-    return &g_builtinCache.emplace(resourceId, builtin).first->second;
-}
-
-} // namespace
+bool operator==(const StringModule& a, const StringModule& b) { return a.texts_ == b.texts_; }
 
 const std::wstring& ResourceString(int resourceId) {
-    if (g_module) {
-        if (const std::wstring* text = g_module->Find(resourceId))
+    if (const StringModule* module = g_module.load(std::memory_order_acquire)) {
+        if (const std::wstring* text = module->Find(resourceId))
             return *text;
     }
-    const std::wstring* builtin = BuiltinText(resourceId);
+    const std::wstring* builtin = BuiltinWideString(resourceId);
     return builtin ? *builtin : kEmpty;
 }
 
 std::wstring_view CurrentModuleText(int resourceId) {
-    if (g_module) {
-        const std::wstring* text = g_module->Find(resourceId);
+    if (const StringModule* module = g_module.load(std::memory_order_acquire)) {
+        const std::wstring* text = module->Find(resourceId);
         return text ? std::wstring_view(*text) : std::wstring_view();
     }
     const wchar_t* builtin = BuiltinString(resourceId);
     return builtin ? std::wstring_view(builtin) : std::wstring_view();
 }
 
-void SetResourceModule(std::optional<StringModule> module) { g_module = std::move(module); }
+void SetResourceModule(std::optional<StringModule> module) {
+    if (!module) {
+        g_module.store(nullptr, std::memory_order_release);
+        return;
+    }
+    const std::lock_guard lock(g_keptLock);
+    for (const auto& kept : g_kept) {
+        if (*kept == *module) {
+            g_module.store(kept.get(), std::memory_order_release);
+            return;
+        }
+    }
+    g_kept.push_back(std::make_unique<const StringModule>(std::move(*module)));
+    g_module.store(g_kept.back().get(), std::memory_order_release);
+}
+
+std::size_t KeptModuleCount() {
+    const std::lock_guard lock(g_keptLock);
+    return g_kept.size();
+}
 
 } // namespace vessant

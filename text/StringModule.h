@@ -21,6 +21,8 @@ public:
     const std::wstring* Find(int resourceId) const;
     std::size_t size() const { return texts_.size(); }
 
+    friend bool operator==(const StringModule& a, const StringModule& b);
+
 private:
     std::map<int, std::wstring> texts_;
 };
@@ -31,11 +33,16 @@ const std::wstring& ResourceString(int resourceId);
 
 // The text a table reload takes for a resource id: the current module's string when a
 // module is in use (empty when the module lacks it), otherwise the built-in English text
-// (empty for an unknown id). The built-in text is read from its table as it stands, not
-// through the cache of ResourceString: a reload copies every slot's text anyway.
+// (empty for an unknown id). The built-in text is read from its table as it stands, without
+// making the lasting string ResourceString hands out: a reload copies every slot's text anyway.
 std::wstring_view CurrentModuleText(int resourceId);
 
 // Makes a module the current resource module; nullopt returns to the built-in texts.
+// Every text returned above stays valid after any later change: modules are kept for the
+// life of the program (one copy of each content) and only the current one is swapped.
 void SetResourceModule(std::optional<StringModule> module);
+
+// How many distinct modules have been current so far (tests).
+std::size_t KeptModuleCount();
 
 } // namespace vessant
