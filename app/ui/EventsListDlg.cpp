@@ -2,6 +2,7 @@
 
 #include "app/ui/Messages.h"
 #include "app/ui/StatusTexts.h"
+#include "app/ui/TableColumns.h"
 #include "app/ui/UiText.h"
 #include "app/ui/UserDataTextIds.h"
 #include "calendar/DateOperations.h"
@@ -109,7 +110,8 @@ CUserEventsList::CUserEventsList(CEventList& list, int transition, QWidget* pare
     table_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked |
                             QAbstractItemView::EditKeyPressed);
     table_->setItemDelegate(new CEventCellDelegate(table_));
-    table_->horizontalHeader()->setStretchLastSection(true);
+    table_->setWordWrap(false);
+    KeepColumnShares(table_, {8, 19, 13, 13});
     layout->addWidget(table_, 1);
 
     auto* jumps = new QHBoxLayout;
@@ -171,15 +173,6 @@ void CUserEventsList::Fill() {
         type->setData(Qt::UserRole, event.type);
         table_->setItem(row, kEventColumnType, type);
     }
-}
-
-void CUserEventsList::resizeEvent(QResizeEvent* event) {
-    QDialog::resizeEvent(event);
-    // Widths in sixty-fourths of the list; the last column takes the rest.
-    const int width = table_->viewport()->width();
-    const int widths[] = {8, 19, 13, 13};
-    for (int column = 0; column < 4; ++column)
-        table_->setColumnWidth(column, width * widths[column] / 64);
 }
 
 int CUserEventsList::SelectedRow() const {

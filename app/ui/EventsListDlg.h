@@ -41,9 +41,6 @@ public:
     // The events as the rows now hold them.
     std::vector<EVENT_STRUCT> RowEvents() const;
 
-protected:
-    void resizeEvent(QResizeEvent* event) override;
-
 private:
     void Fill();
     void UpdateButtons();

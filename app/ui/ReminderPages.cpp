@@ -2,6 +2,7 @@
 
 #include "app/ui/Messages.h"
 #include "app/ui/ReminderTexts.h"
+#include "app/ui/TableColumns.h"
 #include "app/ui/UiText.h"
 #include "app/ui/UserDataTextIds.h"
 #include "platform/Clock.h"
@@ -234,7 +235,8 @@ CListRemindersPage::CListRemindersPage(int clockFormat, QWidget* parent)
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     table_->setSelectionMode(QAbstractItemView::SingleSelection);
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    table_->horizontalHeader()->setStretchLastSection(true);
+    table_->setWordWrap(false);
+    KeepColumnShares(table_, {21, 21});
     layout->addWidget(table_, 1);
     delete_ = new QPushButton(UiText(kIdDelete), this);
     delete_->setObjectName(QStringLiteral("control%1").arg(kCtlDeleteReminder));
@@ -264,14 +266,6 @@ void CListRemindersPage::Refresh() {
         table_->setItem(row, 2, new QTableWidgetItem(ReminderRecurrenceText(reminder)));
     }
     delete_->setEnabled(false);
-}
-
-void CListRemindersPage::resizeEvent(QResizeEvent* event) {
-    QWidget::resizeEvent(event);
-    // Widths in sixty-fourths of the list; the last column takes the rest.
-    const int width = table_->viewport()->width();
-    table_->setColumnWidth(0, width * 21 / 64);
-    table_->setColumnWidth(1, width * 21 / 64);
 }
 
 void CListRemindersPage::DeleteSelected() {

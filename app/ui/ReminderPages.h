@@ -86,9 +86,6 @@ public:
     // Fills the rows again from the reminder table.
     void Refresh();
 
-protected:
-    void resizeEvent(QResizeEvent* event) override;
-
 private:
     void DeleteSelected();
 

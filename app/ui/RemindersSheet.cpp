@@ -32,7 +32,7 @@ CRemindersSheet::CRemindersSheet(int clockFormat, QWidget* parent) : QDialog(par
     close->setAutoDefault(false);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     layout->addWidget(buttons);
-    resize(620, 440);
+    resize(700, 460);
 }
 
 } // namespace vessant::ui
