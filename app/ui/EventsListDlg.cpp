@@ -19,6 +19,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace vessant::ui {
 namespace {
 
@@ -58,8 +60,10 @@ public:
             return combo;
         }
         QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+        // A longer text from the file keeps its length: opening the editor must not cut it.
         if (auto* line = qobject_cast<QLineEdit*>(editor))
-            line->setMaxLength(index.column() == kEventColumnTitle ? kTitleLength : kDescriptionLength);
+            line->setMaxLength(std::max(index.column() == kEventColumnTitle ? kTitleLength : kDescriptionLength,
+                                        static_cast<int>(index.data().toString().size())));
         return editor;
     }
     void setEditorData(QWidget* editor, const QModelIndex& index) const override {

@@ -426,6 +426,34 @@ TEST_F(UserEventsWindowTest, ListEditsInPlaceSavesAndDeletesAfterItsQuestion) {
     EXPECT_FALSE(Shows(Civil(2024, 5, 10), kModeCivil, QStringLiteral("Zulu")));
 }
 
+TEST_F(UserEventsWindowTest, ALongTitleFromTheFileIsNotCutByOpeningItsEditor) {
+    Start();
+    const std::wstring title(60, L'T');
+    ASSERT_FALSE(AddUserEvent(title, L"", Civil(2000, 5, 10).dayNumber, kEventCalendarCivil, kEventAnniversary));
+    WithEventsList([&](CUserEventsList& list) {
+        QTableWidget* table = list.Table();
+        QTableWidgetItem* item = table->item(0, kEventColumnTitle);
+        table->setCurrentItem(item);
+        table->editItem(item);
+        auto* editor = table->viewport()->findChild<QLineEdit*>();
+        EXPECT_NE(editor, nullptr);
+        if (editor) {
+            EXPECT_EQ(editor->text().size(), 60);
+            QTest::keyClick(editor, Qt::Key_Return);
+            QCoreApplication::processEvents();
+        }
+        EditCell(table, 0, kEventColumnDescription, QStringLiteral("edited"));
+        QTest::mouseClick(list.SaveButton(), Qt::LeftButton);
+        return list.result();
+    });
+    CEventList reread;
+    reread.SetFolder(Folder());
+    ASSERT_FALSE(reread.Load());
+    ASSERT_EQ(reread.Count(), 1);
+    EXPECT_EQ(reread.At(0).title, title);
+    EXPECT_EQ(reread.At(0).desc, L"edited");
+}
+
 TEST_F(UserEventsWindowTest, JumpButtonsNameTheEventsDatesAndMoveTheView) {
     Start(); // today is 15 April 2024, 7 Nisan 5784
     const DATE_STRUCT birth = Hebrew(5771, kIyyar, 10);
