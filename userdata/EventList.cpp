@@ -128,6 +128,19 @@ bool CEventList::Delete(int position) {
     return true;
 }
 
+void CEventList::Replace(const std::vector<EVENT_STRUCT>& events) {
+    EventRecords records;
+    records.reserve(events.size());
+    for (const EVENT_STRUCT& event : events) {
+        auto record = std::make_unique<EVENT_STRUCT>(event);
+        record->title = platform::SingleLine(record->title);
+        record->desc = platform::SingleLine(record->desc);
+        records.push_back(std::move(record));
+    }
+    records_ = std::move(records);
+    Sort();
+}
+
 void CEventList::Sort() {
     CListAccessor accessor(records_);
     CCollectionSorter<EVENT_STRUCT>::Sort(accessor, CEventTitleComparer());

@@ -78,6 +78,10 @@ public:
     // Removes the event at a list position; false when there is none. The caller saves.
     bool Delete(int position);
 
+    // Replaces the whole list with these events (line breaks become blanks), sorted by
+    // title. The caller saves.
+    void Replace(const std::vector<EVENT_STRUCT>& events);
+
     void Sort();
     void Clear() { records_.clear(); ListChanged(); }
     int Count() const { return static_cast<int>(records_.size()); }

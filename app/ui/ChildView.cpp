@@ -3,6 +3,7 @@
 #include "app/ui/DateStepper.h"
 #include "app/ui/UiText.h"
 #include "app/ui/UiTextIds.h"
+#include "app/ui/UserDataTextIds.h"
 #include "calendar/DateOperations.h"
 #include "text/TextTable.h"
 #include "userdata/EventList.h"
@@ -214,6 +215,7 @@ void CChildView::mouseReleaseEvent(QMouseEvent* event) {
     QMenu menu(this);
     menu.setObjectName(QStringLiteral("cellMenu"));
     menu.addAction(UiText(kIdPopupDayDetails), this, [this] { Q_EMIT DayDetailsRequested(); });
+    menu.addAction(UiText(kIdPopupAddEvent), this, [this] { Q_EMIT AddEventRequested(); });
     menu.addSeparator();
     menu.addAction(UiText(kIdJumpToBarMitzvah), this, [this] { JumpToMitzvah(13); });
     menu.addAction(UiText(kIdJumpToBatMitzvah), this, [this] { JumpToMitzvah(12); });

@@ -48,6 +48,8 @@ Q_SIGNALS:
     void DayDoubleClicked();
     // The cell's popup menu asked for the day-details panel.
     void DayDetailsRequested();
+    // The cell's popup menu asked to add an event on the selected day.
+    void AddEventRequested();
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -9,6 +9,7 @@
 #include "app/ui/StatusTexts.h"
 #include "app/ui/UiText.h"
 #include "app/ui/UiTextIds.h"
+#include "app/ui/UserDataTextIds.h"
 #include "app/ui/YearDetailsBar.h"
 #include "calendar/CalendarTexts.h"
 #include "calendar/ClockText.h"
@@ -70,6 +71,7 @@ CMainFrame::CMainFrame(COptionsStore& store, LOCATION_LIST& locations, QWidget* 
     setCentralWidget(view_);
 
     BuildActions();
+    BuildEventActions();
     BuildDetailsBars();
     BuildMenuBar();
     BuildToolBar();
@@ -175,6 +177,7 @@ void CMainFrame::BuildMenuBar() {
     QMenuBar* bar = menuBar();
     bar->clear();
     QMenu* file = bar->addMenu(UiText(kIdMenuFile));
+    file->addAction(Action(kCmdReminders));
     file->addAction(Action(kCmdExport));
     file->addSeparator();
     file->addAction(Action(kCmdExit));
@@ -187,6 +190,9 @@ void CMainFrame::BuildMenuBar() {
     view->addAction(Action(kCmdViewToolbar));
     view->addAction(dayBar_->toggleViewAction());
     view->addAction(yearBar_->toggleViewAction());
+    QMenu* events = bar->addMenu(UiText(kIdMenuUserEvents));
+    events->addAction(Action(kCmdAddEventMenu));
+    events->addAction(Action(kCmdEventsMenu));
     QMenu* help = bar->addMenu(UiText(kIdMenuHelp));
     help->addAction(Action(kCmdAbout));
     bar->setVisible(options_.menuEnabled != 0);
@@ -201,6 +207,7 @@ void CMainFrame::BuildToolBar() {
 
     // File: the whole button opens menu 170.
     auto* fileMenu = new QMenu(this);
+    fileMenu->addAction(Action(kCmdReminders));
     fileMenu->addAction(Action(kCmdExport));
     fileMenu->addAction(Action(kCmdExit));
     auto* fileButton = new QToolButton(toolbar_);
@@ -215,6 +222,9 @@ void CMainFrame::BuildToolBar() {
     toolbar_->addSeparator();
     toolbar_->addAction(Action(kCmdCivil));
     toolbar_->addAction(Action(kCmdHebrew));
+    toolbar_->addSeparator();
+    toolbar_->addAction(Action(kCmdAddEvent));
+    toolbar_->addAction(Action(kCmdEvents));
     toolbar_->addSeparator();
     toolbar_->addAction(Action(kCmdLocation));
     // Help: the button starts the help, its arrow opens menu 171.
@@ -328,6 +338,13 @@ void CMainFrame::RunCommand(int command) {
     case kCmdYearDetails:
     case kCmdShowDayDetails:
         RunDetailsCommand(command);
+        break;
+    case kCmdAddEvent:
+    case kCmdAddEventMenu:
+    case kCmdEvents:
+    case kCmdEventsMenu:
+    case kCmdReminders:
+        RunEventsCommand(command);
         break;
     case kCmdBarMitzvah:
         view_->JumpToMitzvah(13);

@@ -79,6 +79,10 @@ private:
     void RunDetailsCommand(int command);
     void RefillDayBar();
     void RefillYearBar(bool force);
+    // The user's events and reminders (MainFrameEvents.cpp).
+    void BuildEventActions();
+    void RunEventsCommand(int command);
+    void RefreshAfterUserData();
     void UpdateDatePanes();
     void UpdateLocationPanes();
     void UpdateModeActions();

@@ -1,5 +1,6 @@
 #include "userdata/EventList.h"
 
+#include "calendar/DateOperations.h"
 #include "platform/TextCodec.h"
 #include "userdata/tests/TestFiles.h"
 
@@ -151,6 +152,32 @@ TEST(EventFile, DeleteRemovesOnePosition) {
     EXPECT_FALSE(list.Delete(-1));
     EXPECT_TRUE(list.Delete(1));
     EXPECT_EQ(Titles(list), (std::vector<std::wstring>{L"A", L"C"}));
+}
+
+TEST(EventFile, ReplaceSortsFoldsLineBreaksAndForgetsTheOldDays) {
+    auto civil = [](int y, int m, int d) {
+        DATE_STRUCT day;
+        SetTransition(day, kTransitionUK);
+        EXPECT_TRUE(SetCivilDate(day, y, m, d));
+        return day;
+    };
+    CEventList list;
+    list.SetFolder(FreshFolder("replace"));
+    ASSERT_FALSE(list.Add(L"Old", L"", civil(2023, 9, 1).dayNumber, kEventCalendarCivil, kEventAnniversary));
+    std::vector<EVENT_OCCURRENCE> found;
+    list.EventsOnDay(civil(2024, 9, 1), found);   // fills the cache of the old event's day
+    ASSERT_EQ(found.size(), 1u);
+
+    // The same position now holds an event on another day: nothing of the old one remains.
+    list.Replace({{civil(2023, 9, 11).dayNumber, kEventAnniversary, kEventCalendarCivil, L"Zeta\r\nforged=1", L"a\nb"},
+                  {civil(2023, 9, 21).dayNumber, kEventOneTime, kEventCalendarHebrew, L"Alpha", L""}});
+    EXPECT_EQ(Titles(list), (std::vector<std::wstring>{L"Alpha", L"Zeta  forged=1"}));
+    EXPECT_EQ(list.At(1).desc, L"a b");
+    list.EventsOnDay(civil(2024, 9, 1), found);
+    EXPECT_TRUE(found.empty());
+    list.EventsOnDay(civil(2024, 9, 11), found);
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(found[0].title, L"Zeta  forged=1");
 }
 
 TEST(EventSort, TitlesCompareByUtf16CodeUnits) {
