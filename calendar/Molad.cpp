@@ -55,11 +55,14 @@ MOLAD MoladOfMonth(const DATE_STRUCT& date) { return MoladOfMonth(date.hebYear, 
 std::vector<std::wstring> MoladText(const MOLAD& molad, bool hebrewInterface) {
     std::vector<std::wstring> lines;
     lines.reserve(5);
-    lines.push_back(FormatTemplate(hebrewInterface ? L":%s" : L"%s:", {TextOfResource(kMoladIsOnText)}));
+    // The colon follows the label in reading order in both interfaces: the Hebrew lines are
+    // drawn right to left, where a colon written first would stand before the label.
+    lines.push_back(FormatTemplate(L"%s:", {TextOfResource(kMoladIsOnText)}));
     lines.push_back(molad.hour <= 11 ? NightName(molad.weekday) : WeekdayName(molad.weekday));
 
-    // Keeps the number before its unit when the line is drawn right to left.
-    const wchar_t* const amount = hebrewInterface ? L"%d\u202E %s" : L"%d %s";
+    // A right-to-left mark after the number keeps it before its unit when the line is
+    // drawn right to left; an override there would write a Latin unit backwards.
+    const wchar_t* const amount = hebrewInterface ? L"%d\u200F %s" : L"%d %s";
     const int clockHour = molad.hour <= 6 ? molad.hour + 18 : molad.hour - 6;
     lines.push_back(FormatTemplate(amount, {clockHour, TextOfResource(kHoursText)}));
     if (molad.parts / 18 > 0)

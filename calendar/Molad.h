@@ -21,7 +21,7 @@ MOLAD MoladOfMonth(const DATE_STRUCT& date);
 
 // The molad box: "The molad is on:", the night or day name, the clock hour, then the
 // minutes and the remaining parts when they are not zero (two to five lines). The
-// Hebrew interface puts the colon first and keeps each number before its unit.
+// Hebrew interface marks each number so that it stays before its unit.
 std::vector<std::wstring> MoladText(const MOLAD& molad, bool hebrewInterface);
 std::vector<std::wstring> MoladText(const MOLAD& molad); // the loaded interface
 

@@ -6,7 +6,7 @@
 namespace vessant::ui {
 
 CDetailsBar::CDetailsBar(int captionId, const QString& name, std::vector<QIcon> images, QWidget* parent)
-    : QDockWidget(UiText(captionId), parent), images_(std::move(images)) {
+    : QDockWidget(UiText(captionId), parent), captionId_(captionId), images_(std::move(images)) {
     setObjectName(name);
     setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable |
                 QDockWidget::DockWidgetFloatable);
@@ -22,6 +22,8 @@ void CDetailsBar::SetListFont(int sizeSetting, bool hebrewInterface) {
     if (font != list_->font())
         list_->setFont(font);
 }
+
+void CDetailsBar::Retranslate() { setWindowTitle(UiText(captionId_)); }
 
 void CDetailsBar::Show(const std::vector<DETAILS_ITEM>& items) {
     std::vector<CHtmlList::ENTRY> entries;

@@ -19,6 +19,8 @@ public:
     CHtmlList* List() const { return list_; }
     // The font of the list: "Arial" by the "Size" setting and the interface language.
     void SetListFont(int sizeSetting, bool hebrewInterface);
+    // The caption again from the string table, after a change of language.
+    void Retranslate();
 
 protected:
     // images[i] is the image of item image number i.
@@ -27,6 +29,7 @@ protected:
     void Show(const std::vector<DETAILS_ITEM>& items);
 
 private:
+    int captionId_;
     CHtmlList* list_ = nullptr;
     std::vector<QIcon> images_;
 };

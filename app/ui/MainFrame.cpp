@@ -63,8 +63,7 @@ CMainFrame::CMainFrame(COptionsStore& store, LOCATION_LIST& locations, QWidget* 
     const int loaded = LoadLanguage(options_.language);
     setWindowTitle(Q(MainWindowCaption(loaded)));
     setWindowIcon(ProgramIcon());
-    if (IsHebrewInterface())
-        setLayoutDirection(Qt::RightToLeft);
+    ApplyLayoutDirection();
 
     view_ = new CChildView(options_, DefaultLocation(locations_), this);
     view_->setLayoutDirection(Qt::LeftToRight);
@@ -93,8 +92,8 @@ CMainFrame::CMainFrame(COptionsStore& store, LOCATION_LIST& locations, QWidget* 
     auto* trayMenu = new QMenu(this);
     trayMenu->setObjectName(QStringLiteral("trayMenu"));
     // "About..." of the tray menu starts the help, like the Help button.
-    trayMenu->addAction(UiText(kIdTrayAbout), this, [this] { RunCommand(kCmdHelp); });
-    trayMenu->addAction(UiText(kIdMenuExit), this, [this] { RunCommand(kCmdExit); });
+    KeepTextId(trayMenu->addAction(UiText(kIdTrayAbout), this, [this] { RunCommand(kCmdHelp); }), kIdTrayAbout);
+    KeepTextId(trayMenu->addAction(UiText(kIdMenuExit), this, [this] { RunCommand(kCmdExit); }), kIdMenuExit);
     tray_->setContextMenu(trayMenu);
     connect(tray_, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
         if (reason == QSystemTrayIcon::Trigger)
@@ -135,37 +134,29 @@ QAction* CMainFrame::Action(int command) const {
 }
 
 void CMainFrame::BuildActions() {
-    auto add = [this](int command, const QString& text, int image) {
-        auto* action = new QAction(text, this);
-        action->setObjectName(QStringLiteral("command%1").arg(command));
+    auto add = [this](int command, int textId, int image) {
+        QAction* action = AddCommandAction(command, textId);
         if (image >= 0)
             action->setIcon(ToolbarImage(image));
-        const QString prompt = CommandPrompt(command);
-        if (!prompt.isEmpty() && !UiText(command).isEmpty()) {
-            action->setStatusTip(prompt);
-            action->setToolTip(CommandTip(command));
-        }
-        connect(action, &QAction::triggered, this, [this, command] { RunCommand(command); });
-        actions_[command] = action;
         return action;
     };
-    add(kCmdFile, UiText(kIdButtonFile), 10);
-    add(kCmdToday, UiText(kIdButtonToday), 0);
-    add(kCmdCivil, UiText(kIdButtonCivil), 1);
-    add(kCmdHebrew, UiText(kIdButtonHebrew), 2);
-    add(kCmdLocation, UiText(kIdButtonLocation), 3);
-    add(kCmdHelp, UiText(kIdButtonHelp), 7);
-    add(kCmdHelpTopics, UiText(kIdMenuHelpTopics), -1);
-    add(kCmdAcknowledgments, UiText(kIdMenuAcknowledgments), -1);
-    add(kCmdDisclaimer, UiText(kIdMenuDisclaimer), -1);
-    add(kCmdDonations, UiText(kIdMenuDonations), -1);
-    add(kCmdAbout, UiText(kIdMenuAbout), -1);
-    add(kCmdExit, UiText(kIdMenuExit), -1);
-    add(kCmdExport, UiText(kIdMenuExport), -1);
-    add(kCmdViewHebrew, UiText(kIdMenuViewHebrew), -1);
-    add(kCmdViewCivil, UiText(kIdMenuViewCivil), -1);
+    add(kCmdFile, kIdButtonFile, 10);
+    add(kCmdToday, kIdButtonToday, 0);
+    add(kCmdCivil, kIdButtonCivil, 1);
+    add(kCmdHebrew, kIdButtonHebrew, 2);
+    add(kCmdLocation, kIdButtonLocation, 3);
+    add(kCmdHelp, kIdButtonHelp, 7);
+    add(kCmdHelpTopics, kIdMenuHelpTopics, -1);
+    add(kCmdAcknowledgments, kIdMenuAcknowledgments, -1);
+    add(kCmdDisclaimer, kIdMenuDisclaimer, -1);
+    add(kCmdDonations, kIdMenuDonations, -1);
+    add(kCmdAbout, kIdMenuAbout, -1);
+    add(kCmdExit, kIdMenuExit, -1);
+    add(kCmdExport, kIdMenuExport, -1);
+    add(kCmdViewHebrew, kIdMenuViewHebrew, -1);
+    add(kCmdViewCivil, kIdMenuViewCivil, -1);
     for (int command : {kCmdViewHover, kCmdViewMenu, kCmdViewToolbar})
-        add(command, UiText(command), -1)->setCheckable(true);
+        add(command, command, -1)->setCheckable(true);
     Action(kCmdViewHover)->setChecked(options_.hoverEnabled != 0);
     Action(kCmdViewMenu)->setChecked(options_.menuEnabled != 0);
     Action(kCmdViewToolbar)->setChecked(options_.toolbarEnabled != 0);
@@ -252,10 +243,10 @@ void CMainFrame::BuildStatusBar() {
         pane->setFont(font);
         pane->setFrameShape(QFrame::Panel);
         pane->setFrameShadow(QFrame::Sunken);
-        pane->setMinimumWidth(QFontMetrics(font).horizontalAdvance(UiText(id)) + 12);
         bar->addPermanentWidget(pane);
         panes_[id] = pane;
     }
+    SizePanes();
 }
 
 void CMainFrame::UpdateDatePanes() {
@@ -477,8 +468,10 @@ void CMainFrame::UpdateTray() {
     for (const DayZman which : kTrayZmanim) {
         const DAY_ZMAN& line = ZmanOf(day.zmanim, which);
         tip += QStringLiteral("\n\r");
+        // A right-to-left mark starts the line right to left; an override would also
+        // write a label that is still English backwards.
         if (hebrew)
-            tip += QChar(0x202E);
+            tip += QChar(0x200F);
         tip += Q(TextOfResource(line.labelId)) + QStringLiteral(": ");
         if (hebrew)
             tip += QChar(0x202A);

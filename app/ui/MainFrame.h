@@ -63,12 +63,21 @@ public:
     QString ExportFileName() const;
     // The docking layout file beside the settings.
     std::filesystem::path BarStateFile() const;
+    // Loads the interface language of the settings and brings the whole window to it:
+    // every text, the right-to-left or left-to-right layout, the month and the panels
+    // (MainFrameLanguage.cpp).
+    void ApplyLanguage();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:
+    // A command's action, its text, prompt and tool tip from the string table by textId.
+    QAction* AddCommandAction(int command, int textId);
+    void RetranslateActions();
+    void ApplyLayoutDirection();
+    void SizePanes();
     void BuildActions();
     void BuildMenuBar();
     void BuildToolBar();

@@ -51,26 +51,9 @@ void CMainFrame::BuildDetailsBars() {
             RunCommand(kCmdShowDayDetails);
     });
 
-    struct DETAILS_COMMAND {
-        int command;
-        QString text;
-    };
-    const DETAILS_COMMAND commands[] = {
-        {kCmdDetails, UiText(kIdButtonDetails)},
-        {kCmdDayDetails, UiText(kIdDayDetailsCaption)},
-        {kCmdYearDetails, UiText(kIdYearDetailsCaption)},
-    };
-    for (const DETAILS_COMMAND& c : commands) {
-        auto* action = new QAction(c.text, this);
-        action->setObjectName(QStringLiteral("command%1").arg(c.command));
-        if (const QString prompt = CommandPrompt(c.command); !prompt.isEmpty()) {
-            action->setStatusTip(prompt);
-            action->setToolTip(CommandTip(c.command));
-        }
-        connect(action, &QAction::triggered, this, [this, command = c.command] { RunCommand(command); });
-        actions_[c.command] = action;
-    }
-    Action(kCmdDetails)->setIcon(DetailsButtonImage());
+    AddCommandAction(kCmdDetails, kIdButtonDetails)->setIcon(DetailsButtonImage());
+    AddCommandAction(kCmdDayDetails, kIdDayDetailsCaption);
+    AddCommandAction(kCmdYearDetails, kIdYearDetailsCaption);
     dayBar_->toggleViewAction()->setObjectName(QStringLiteral("viewDayDetails"));
     yearBar_->toggleViewAction()->setObjectName(QStringLiteral("viewYearDetails"));
 

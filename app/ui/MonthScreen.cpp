@@ -12,6 +12,12 @@
 namespace vessant::ui {
 namespace {
 
+// Places a text as the alignment says, whatever the painter's direction: the screen
+// mirrors its cells itself, so a right-to-left painter must not mirror them again.
+void DrawAligned(QPainter& painter, const QRect& rect, int flags, const QString& text) {
+    painter.drawText(rect, flags | Qt::AlignAbsolute, text);
+}
+
 // Font sizes in tenths of a point: the low and high ends of the ranges A (day numbers,
 // title date, molad), B (cell lines, zmanim box, times), C (month name) and T (times in
 // the Hebrew interface), by the "Size" setting 1 big, 2 medium, 3 small.
@@ -135,6 +141,10 @@ QRect CMonthScreen::TitleRect() const { return QRect(0, 0, std::max(width_, 1), 
 void CMonthScreen::Draw(QPainter& painter) const {
     painter.save();
     painter.setBackgroundMode(Qt::TransparentMode);
+    // Hebrew texts are laid out right to left, so that numbers, marks and Latin words
+    // inside them fall in reading order; every place keeps its own alignment.
+    if (IsHebrewInterface())
+        painter.setLayoutDirection(Qt::RightToLeft);
     DrawWeekdayRow(painter);
     if (mode_ == kModeHebrew) {
         for (int row = 0; row < 6; ++row)
@@ -164,7 +174,7 @@ void CMonthScreen::DrawWeekdayRow(QPainter& painter) const {
         painter.setPen(ColourOf(colours_[kColourWeekdayText]));
         const QRect textRect(rect.left(), titleHeight_ + rowHeight / 6, rect.width(),
                              std::max(metrics.height(), rowHeight));
-        painter.drawText(textRect, Qt::AlignHCenter | Qt::AlignTop, Q(WeekdayName(weekday)));
+        DrawAligned(painter, textRect, Qt::AlignHCenter | Qt::AlignTop, Q(WeekdayName(weekday)));
     }
 }
 
@@ -195,11 +205,11 @@ void CMonthScreen::DrawCell(QPainter& painter, int n) const {
     const int width = std::max(0, right - left);
     painter.setFont(fonts_[kFontCivilDay]);
     painter.setPen(ColourOf(colours_[kColourCivil]));
-    painter.drawText(QRect(left, cell.top, width, dayLineHeight_ + lineHeight_),
+    DrawAligned(painter, QRect(left, cell.top, width, dayLineHeight_ + lineHeight_),
                      Qt::AlignLeft | Qt::AlignTop, cell.civilDayText);
     painter.setFont(fonts_[kFontHebrewDay]);
     painter.setPen(ColourOf(colours_[kColourHebrew]));
-    painter.drawText(QRect(left, cell.top, width, dayLineHeight_ + lineHeight_),
+    DrawAligned(painter, QRect(left, cell.top, width, dayLineHeight_ + lineHeight_),
                      Qt::AlignRight | Qt::AlignTop, cell.hebrewDayText);
 
     const bool hebrew = IsHebrewInterface();
@@ -208,12 +218,12 @@ void CMonthScreen::DrawCell(QPainter& painter, int n) const {
         painter.setPen(ColourOf(colours_[static_cast<std::size_t>(line.colour)]));
         if (line.timeRow >= 0) {
             const int y = cell.top + line.timeRow * font10PixelHeight_;
-            painter.drawText(QRect(cell.left, y, cell.right - cell.left, font10PixelHeight_ + 2),
+            DrawAligned(painter, QRect(cell.left, y, cell.right - cell.left, font10PixelHeight_ + 2),
                              Qt::AlignHCenter | Qt::AlignTop, line.text);
         } else {
             const int y = cell.top + dayLineHeight_ + lineHeight_ * line.line;
             const int height = std::max(lineHeight_, QFontMetrics(painter.font()).height());
-            painter.drawText(QRect(left, y, width, height),
+            DrawAligned(painter, QRect(left, y, width, height),
                              (hebrew ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignTop |
                                  Qt::TextSingleLine,
                              line.text);
@@ -247,13 +257,13 @@ void CMonthScreen::DrawZmanimBox(QPainter& painter) const {
     const QRect first = columnRect(0);
     const QString heading[3] = {zmanimBox_.title, zmanimBox_.weekday, zmanimBox_.date};
     for (int i = 0; i < 3; ++i)
-        painter.drawText(QRect(first.left(), first.top() + step * i, first.width(), lineHeight),
+        DrawAligned(painter, QRect(first.left(), first.top() + step * i, first.width(), lineHeight),
                          labelAlign, heading[i]);
     for (int i = 0; i < 14; ++i) {
         const QRect column = columnRect(1 + i / 5);
         const QRect line(column.left(), column.top() + step * (i % 5), column.width(), lineHeight);
-        painter.drawText(line, labelAlign, zmanimBox_.labels[static_cast<std::size_t>(i)]);
-        painter.drawText(line, timeAlign, zmanimBox_.times[static_cast<std::size_t>(i)]);
+        DrawAligned(painter, line, labelAlign, zmanimBox_.labels[static_cast<std::size_t>(i)]);
+        DrawAligned(painter, line, timeAlign, zmanimBox_.times[static_cast<std::size_t>(i)]);
     }
     painter.restore();
 }
@@ -273,12 +283,12 @@ void CMonthScreen::DrawTitle(QPainter& painter) const {
     painter.setFont(fonts_[kFontTitleMonth]);
     painter.setPen(ColourOf(colours_[static_cast<std::size_t>(ownColour)]));
     const int monthHeight = QFontMetrics(painter.font()).height();
-    painter.drawText(QRect(centre - w / 4, 0, w / 2, monthHeight), Qt::AlignHCenter | Qt::AlignTop,
+    DrawAligned(painter, QRect(centre - w / 4, 0, w / 2, monthHeight), Qt::AlignHCenter | Qt::AlignTop,
                      title_.monthName);
     painter.setFont(fonts_[kFontTitleOther]);
     painter.setPen(ColourOf(colours_[static_cast<std::size_t>(otherColour)]));
     const int otherHeight = QFontMetrics(painter.font()).height();
-    painter.drawText(QRect(centre - w / 4, gridTop_ / 4, w / 2, otherHeight),
+    DrawAligned(painter, QRect(centre - w / 4, gridTop_ / 4, w / 2, otherHeight),
                      Qt::AlignHCenter | Qt::AlignTop, title_.otherMonths);
 
     painter.setFont(fonts_[kFontTitleDate]);
@@ -289,7 +299,7 @@ void CMonthScreen::DrawTitle(QPainter& painter) const {
         const QRect rect(QPoint(from, y), QPoint(std::max(from, to) - 1, y + height - 1));
         painter.fillRect(rect, Qt::white);
         painter.setPen(ColourOf(colours_[static_cast<std::size_t>(colour)]));
-        painter.drawText(rect, align | Qt::AlignTop | Qt::TextSingleLine, text);
+        DrawAligned(painter, rect, align | Qt::AlignTop | Qt::TextSingleLine, text);
     };
     field(b + 20, c, title_.civilDay, Qt::AlignLeft, civilColour);
     field(c + 20, d, title_.civilMonth, Qt::AlignLeft, civilColour);
@@ -318,10 +328,10 @@ void CMonthScreen::DrawMoladBox(QPainter& painter) const {
         const int indent = width / 20 + (i == 0 ? 0 : width / 10);
         const int y = top + step * static_cast<int>(i);
         if (hebrew)
-            painter.drawText(QRect(left, y, width - indent, height), Qt::AlignRight | Qt::AlignTop,
+            DrawAligned(painter, QRect(left, y, width - indent, height), Qt::AlignRight | Qt::AlignTop,
                              moladLines_[i]);
         else
-            painter.drawText(QRect(left + indent, y, width - indent, height),
+            DrawAligned(painter, QRect(left + indent, y, width - indent, height),
                              Qt::AlignLeft | Qt::AlignTop, moladLines_[i]);
     }
     painter.restore();

@@ -310,8 +310,11 @@ void CMonthTable::FillSelectionTexts() {
     zmanimBox_.weekday = Q(WeekdayName(Weekday(selected_)));
     const QString monthName = Q(CivilMonthName(civil.month));
     if (hebrew) {
-        zmanimBox_.date = QChar(0x202A) + Number(civil.day) + QChar(0x202E) + QLatin1Char('-') +
-                          monthName + QLatin1Char('-') + QChar(0x202A) + Number(civil.year);
+        // Drawn right to left: day, month, year from the right. The marks keep the
+        // numbers apart from the month name, which is not reversed whatever its script.
+        const QChar rightToLeftMark(0x200F);
+        zmanimBox_.date = Number(civil.day) + rightToLeftMark + QLatin1Char('-') + monthName +
+                          QLatin1Char('-') + rightToLeftMark + Number(civil.year);
     } else {
         zmanimBox_.date = QStringLiteral("%1 %2, %3")
                               .arg(monthName.left(3))

@@ -7,6 +7,9 @@
 
 #include <QString>
 
+class QAction;
+class QObject;
+
 namespace vessant::ui {
 
 // The text of a resource id: the loaded language's, else the built-in English text.
@@ -16,6 +19,12 @@ QString UiText(int resourceId);
 // leading blank) and after it (the tool tip).
 QString CommandPrompt(int commandId);
 QString CommandTip(int commandId);
+
+// Marks an action as showing the text of a resource id, so that a change of language
+// can give it the new text; with a command id, its status prompt and tool tip as well.
+void KeepTextId(QAction* action, int textId, int commandId = 0);
+// Gives every marked action under root the text of the language loaded now.
+void RetranslateKeptTexts(const QObject& root);
 
 // Wide text from the engines to Qt.
 inline QString Q(const std::wstring& text) { return QString::fromStdWString(text); }

@@ -74,8 +74,8 @@ TEST_F(Molad, BoxLines) {
 }
 
 TEST_F(Molad, HebrewInterfaceLines) {
-    const std::vector<std::wstring> expected = {L":The molad is on", L"Monday night", L"22\u202E hours",
-                                                L"57\u202E minutes", L"7\u202E parts"};
+    const std::vector<std::wstring> expected = {L"The molad is on:", L"Monday night", L"22\u200F hours",
+                                                L"57\u200F minutes", L"7\u200F parts"};
     EXPECT_EQ(MoladText(MoladOfMonth(5784, kNisan), true), expected);
     UseHebrewInterface();
     EXPECT_EQ(MoladText(MoladOfMonth(5784, kNisan)), expected);

@@ -150,6 +150,27 @@ TEST(CliProgram, LanguageModuleTranslatesTheLabelsItHas) {
                            "\u05D9\u05D3\u05D5\u05E2\n");
 }
 
+// The Hebrew module the build puts beside the program: every label and message of a
+// report is Hebrew; only the names of the place stay as the place table spells them, and
+// the zone keeps its "GMT".
+TEST(CliProgram, HebrewModuleBesideTheProgramLeavesNoEnglishLabel) {
+    const RUN run = RunProgram({"day", "2024-04-22", "--place", "Jerusalem", "--lang", "13"}, kNoDataFolder);
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_TRUE(Contains(run.out, "\u05E2\u05E8\u05D1 \u05E4\u05E1\u05D7\n")) << run.out; // Erev Pesach
+    EXPECT_TRUE(Contains(run.out, "\u05D9\u05D3 \u05E0\u05D9\u05E1\u05DF ")) << run.out;      // 14 Nisan
+    const std::string withoutPlace = std::regex_replace(run.out, std::regex("Jerusalem, Israel|\\(GMT "), "");
+    // Clock times keep their a/p suffix; anything longer in Latin letters is English left over.
+    std::smatch english;
+    EXPECT_FALSE(std::regex_search(withoutPlace, english, std::regex("[A-Za-z]{2,}"))) << english.str(0);
+
+    const RUN unknown = RunProgram({"day", "--lang", "13", "--place", "Atlantis"}, kNoDataFolder);
+    EXPECT_EQ(unknown.status, 2);
+    EXPECT_EQ(unknown.err, "vessant: \u05DE\u05E7\u05D5\u05DD \u05DC\u05D0 \u05DE\u05D5\u05DB\u05E8 \"Atlantis\" "
+                           "(\u05D0\u05D9\u05E0\u05D5 \u05D1\u05D9\u05DF \u05D4\u05DE\u05D9\u05E7\u05D5\u05DE\u05D9\u05DD "
+                           "\u05E9\u05DC\u05DA \u05D5\u05DC\u05D0 \u05D1\u05D9\u05DF \u05D4\u05DE\u05E7\u05D5\u05DE\u05D5\u05EA "
+                           "\u05D4\u05DE\u05D5\u05D1\u05E0\u05D9\u05DD)\n");
+}
+
 TEST(CliProgram, HelpForTheProgramAndEachCommand) {
     for (const std::vector<std::string>& words : std::vector<std::vector<std::string>>{
              {"--help"}, {"help"}, {"help", "day"}, {"day", "--help"}, {"month", "-h"}, {"year", "--help"},

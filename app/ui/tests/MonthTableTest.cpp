@@ -218,7 +218,9 @@ TEST_F(MonthTableTest, HebrewInterfaceWritesHebrewNumerals) {
     EXPECT_EQ(table_.Cell(pesach).civilDayText, QStringLiteral("23"));
     EXPECT_TRUE(Lines(CellOf(Hebrew(5784, kNisan, 16).dayNumber)).contains(Q(OmerText(1)).replace(QStringLiteral("1"), Q(HebrewNumeral(1)))));
     EXPECT_EQ(table_.TitleBand().hebrewYear, Q(HebrewNumeral(5784)));
-    EXPECT_TRUE(table_.ZmanimBox().date.startsWith(QChar(0x202A) + QStringLiteral("23") + QChar(0x202E)));
+    // The marks keep the numbers in reading order and leave a Latin month name as it is.
+    const QChar mark(0x200F);
+    EXPECT_EQ(table_.ZmanimBox().date, QStringLiteral("23") + mark + QStringLiteral("-April-") + mark + QStringLiteral("2024"));
     LanguageState().loadedLanguage = kLanguageEnglish;
 }
 
