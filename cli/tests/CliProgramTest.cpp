@@ -97,7 +97,7 @@ TEST(CliProgram, BadInputGetsOneLineAndTheRightStatus) {
     const Case kCases[] = {
         {{"day", "2024-02-30"}, 2, "\"2024-02-30\" is not a day of the civil calendar"},
         {{"day", "April", "23"}, 2, "malformed date"},
-        {{"day", "--place", "Atlantis"}, 2, "unknown place \"Atlantis\""},
+        {{"day", "--place", "Sunken Atlantis"}, 2, "unknown place \"Sunken Atlantis\""},
         {{"zmanim", "--row", "Nowhere,Land,1,2,3"}, 2, "malformed --row"},
         {{"month", "15", "Adar", "5784"}, 2, "5784 is a leap year: say Adar I or Adar II"},
         {{"year", "five"}, 2, "year takes one Hebrew year"},
@@ -144,9 +144,9 @@ TEST(CliProgram, LanguageModuleTranslatesTheLabelsItHas) {
     EXPECT_TRUE(Contains(run.out, "\nLocation: Jerusalem")) << run.out;
     EXPECT_TRUE(Contains(run.out, " minutes before sunset\n")) << run.out;
 
-    const RUN unknown = RunProgram({"day", "--lang", "13", "--place", "Atlantis"}, kNoDataFolder, 0, program);
+    const RUN unknown = RunProgram({"day", "--lang", "13", "--place", "Sunken Atlantis"}, kNoDataFolder, 0, program);
     EXPECT_EQ(unknown.status, 2);
-    EXPECT_EQ(unknown.err, "vessant: \u05D4\u05DE\u05E7\u05D5\u05DD \"Atlantis\" \u05D0\u05D9\u05E0\u05D5 "
+    EXPECT_EQ(unknown.err, "vessant: \u05D4\u05DE\u05E7\u05D5\u05DD \"Sunken Atlantis\" \u05D0\u05D9\u05E0\u05D5 "
                            "\u05D9\u05D3\u05D5\u05E2\n");
 }
 
@@ -357,6 +357,18 @@ TEST(CliProgram, SydneyByTheRuleAndByTheZone) {
     const RUN bad = RunProgram({"day", "--place", "Sydney", "--zone", "Mars/Olympus"}, kNoDataFolder);
     EXPECT_EQ(bad.status, 2);
     EXPECT_TRUE(Contains(bad.err, "unknown time zone \"Mars/Olympus\"")) << bad.err;
+}
+
+// A city of locations.ini beside the program, with its zone: Kathmandu keeps 5:45 ahead of
+// Universal Time, which no zone number has.
+TEST(CliProgram, PlaceFromLocationsIniWithItsZone) {
+    const RUN run = RunProgram({"zmanim", "2026-06-21", "--place", "Kathmandu", "--json"}, kNoDataFolder);
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_TRUE(Contains(run.out, "\"source\": \"places of locations.ini\"")) << run.out;
+    EXPECT_TRUE(Contains(run.out, "\"zone\": \"Asia/Kathmandu\"")) << run.out;
+    // Midday in Kathmandu (85 deg 19' E) is near 6:20 UT in late June, 12:05 by clocks 5:45
+    // ahead; its zone number (5:30) alone would say 11:50.
+    EXPECT_TRUE(Contains(run.out, "\"chatzot\": \"12:05\"")) << run.out;
 }
 
 // A stored location with a zone and the rule "Always off": the zone's clock wins, in the
