@@ -36,6 +36,7 @@ const OPTION kOptions[] = {
     {"--help", "-h", Value::None, {}},
     {"--place", nullptr, Value::Text, {Command::Day, Command::Month, Command::Zmanim, Command::Export}},
     {"--row", nullptr, Value::Text, {Command::Day, Command::Month, Command::Zmanim, Command::Export}},
+    {"--zone", nullptr, Value::Text, {Command::Day, Command::Month, Command::Zmanim, Command::Export}},
     {"--clock", nullptr, Value::Number, {Command::Day, Command::Month, Command::Zmanim, Command::Export}},
     {"--lang", nullptr, Value::Number, {}},
     {"--rite", nullptr, Value::Number, {Command::Day, Command::Month}},
@@ -78,6 +79,7 @@ void CheckRange(const std::string& option, int value, int low, int high) {
 void Store(CLI_ARGS& args, const std::string& name, const std::string& text) {
     if (name == "--place") args.place = text;
     else if (name == "--row") args.row = text;
+    else if (name == "--zone") args.zone = text;
     else if (name == "--date") args.date = text;
     else if (name == "--output") args.output = text;
     else if (name == "--clock") {

@@ -39,6 +39,7 @@ struct CLI_ARGS {
     bool allZmanim = false;              // zmanim --all
     std::optional<std::string> place;
     std::optional<std::string> row;
+    std::optional<std::string> zone;     // an IANA zone for the location
     std::optional<std::string> date;     // export --date
     std::optional<std::string> output;   // export -o
     std::optional<int> year;             // export --year

@@ -3,6 +3,7 @@
 #include "app/settings/OptionsStore.h"
 #include "cli/CliText.h"
 #include "cli/CliTextIds.h"
+#include "cli/CliZoneTextIds.h"
 #include "locations/LocationRow.h"
 #include "locations/LocationSources.h"
 #include "locations/LocationTables.h"
@@ -18,6 +19,7 @@
 #include "zmanim/ShitotStore.h"
 #include "zmanim/TimeZones.h"
 #include "zmanim/ZmanimStruct.h"
+#include "zmanim/ZoneClock.h"
 
 #include <charconv>
 #include <cwctype>
@@ -181,6 +183,15 @@ LOC_STRUCT FindPlace(const std::string& name, const LOCATION_LIST& userLocations
             set(kIdSourceWorld);
             return LocationOfWorldEntry(WorldTableEntry(i));
         }
+    if (const std::filesystem::path ini = FindLocationsIni(); !ini.empty()) {
+        const platform::ProfileFile places = platform::ProfileFile::Open(ini);
+        for (const std::wstring& section : LocationsIniSections(places))
+            for (const LOC_STRUCT& loc : LocationsIniRows(places, section))
+                if (matches(loc.city, loc.country)) {
+                    set(kIdSourceLocationsIni);
+                    return loc;
+                }
+    }
     UsageError(Say(kIdErrUnknownPlace, {Wide(name)}));
 }
 
@@ -253,6 +264,11 @@ CLI_CONTEXT LoadContext(const CLI_ARGS& args) {
         context.location = DefaultLocation(context.locations);
         context.locationSourceId = context.dataFolderFound ? kIdSourceDefaultLocation : kIdSourceBuiltinDefault;
         context.locationSource = BuiltinString(context.locationSourceId);
+    }
+    if (args.zone) {
+        if (ZoneClockRule(*args.zone) == 0)
+            UsageError(Say(kIdErrUnknownZone, {platform::WideFromUtf8(*args.zone)}));
+        context.location.zoneName = platform::WideFromUtf8(*args.zone);
     }
     if (args.shita) {
         if (*args.shita >= kFirstCustomShita && FindShita(*args.shita) == nullptr)

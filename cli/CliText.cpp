@@ -3,6 +3,7 @@
 #include "calendar/ClockText.h"
 #include "calendar/DateOperations.h"
 #include "cli/CliTextIds.h"
+#include "locations/LocationCoordinates.h"
 #include "platform/TextCodec.h"
 #include "text/TextTable.h"
 #include "zmanim/DstRules.h"
@@ -69,9 +70,12 @@ std::string LocationLines(const CLI_CONTEXT& context) {
     const std::wstring& source =
         context.locationSourceId ? TextOfResource(context.locationSourceId) : context.locationSource;
     std::string out = Say(kIdLocationLine, {TextOfResource(kIdLocation), PlaceName(l), source}) + "\n";
-    out += "  " + Utf8(CoordinatesText(l)) + "; " + Utf8(ZoneName(l.timeZone)) + "\n";
+    // A location with an IANA zone keeps its clock by that zone, whatever its number and rule.
+    const std::wstring zone = platform::WideFromUtf8(LocationZoneName(l));
+    out += "  " + Utf8(CoordinatesText(l)) + "; " + Utf8(zone.empty() ? ZoneName(l.timeZone) : zone) + "\n";
     out += "  " +
-           Say(kIdLocationFacts, {TextOfResource(l.diaspora ? kIdDiaspora : kIdIsrael), DstRuleName(l.dstRule),
+           Say(kIdLocationFacts, {TextOfResource(l.diaspora ? kIdDiaspora : kIdIsrael),
+                                  zone.empty() ? DstRuleName(l.dstRule) : zone,
                                   ShitaName(l.shita), CandleLightingMinutes(l.candleLighting)}) +
            "\n";
     return out;
@@ -94,6 +98,8 @@ void LocationJson(CJsonWriter& json, const CLI_CONTEXT& context) {
     json.Bool("diaspora", l.diaspora != 0);
     json.Number("dstRule", l.dstRule);
     json.String("dstRuleName", DstRuleName(l.dstRule));
+    if (const std::string zone = LocationZoneName(l); !zone.empty())
+        json.String("zone", platform::WideFromUtf8(zone));
     json.Number("shita", l.shita);
     json.String("shitaName", ShitaName(l.shita));
     json.Number("candleLightingMinutes", CandleLightingMinutes(l.candleLighting));

@@ -72,7 +72,7 @@ int RunZmanim(const CLI_ARGS& args, const CLI_CONTEXT& context, COutput& out) {
         ComputeZmanimTable(table, date.dayNumber);
         FormatZmanimTable(table, tableTexts, args.json ? 24 : context.clockFormat);
     }
-    const int dst = DstStatus(context.location.dstRule, date.dayNumber);
+    const int dst = DstStatus(c.dstRule, date.dayNumber);
 
     if (args.json) {
         CJsonWriter json;

@@ -28,3 +28,8 @@ vessant_generated_source_test(BuiltinLocationTables
   locations/tools/generate_tables.py locations/BuiltinLocationTables.cpp)
 vessant_generated_source_test(ZmanimGolden
   zmanim/tools/zmanim_reference.py zmanim/tests/ZmanimGolden.inc)
+vessant_generated_source_test(DstEraTable
+  zmanim/tools/gen_dst_eras.py zmanim/DstEraTable.cpp)
+# Made from the kept city rows and the system's tzdata, without the npm packages.
+vessant_generated_source_test(LocationsIni
+  locations/tools/gen_locations_ini.py locations/data/locations.ini)

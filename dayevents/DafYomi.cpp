@@ -4,11 +4,33 @@
 
 namespace vessant {
 
+namespace {
+
+// In the first seven cycles Shekalim ended at page 13, nine pages before page 22, and
+// every later tractate came nine days earlier.
+constexpr std::int32_t kShortShekalimPages = 9;
+constexpr std::int32_t kEarlyYomaIndex = 455;
+
+} // namespace
+
 std::optional<STUDY_POSITION> DafYomiPosition(std::int32_t jdn) {
     if (jdn < kDafYomiFirstDay)
         return std::nullopt;
-    const std::int32_t elapsed = jdn - kDafYomiFirstDay; // >= 0
-    return STUDY_POSITION{elapsed / kDafYomiCycleDays + 1, elapsed % kDafYomiCycleDays};
+    if (jdn < kDafYomiEighthCycleDay) {
+        const std::int32_t elapsed = jdn - kDafYomiFirstDay; // [0, 7 * 2702)
+        return STUDY_POSITION{elapsed / kDafYomiEarlyCycleDays + 1, elapsed % kDafYomiEarlyCycleDays};
+    }
+    const std::int32_t elapsed = jdn - kDafYomiEighthCycleDay; // >= 0
+    return STUDY_POSITION{elapsed / kDafYomiCycleDays + kDafYomiEarlyCycles + 1, elapsed % kDafYomiCycleDays};
+}
+
+DAF_YOMI DafYomiAtPosition(const STUDY_POSITION& position) {
+    if (position.cycle > kDafYomiEarlyCycles)
+        return DafYomiAtIndex(position.index);
+    if (position.index < 0 || position.index >= kDafYomiEarlyCycleDays)
+        return {0, 0};
+    return DafYomiAtIndex(position.index < kEarlyYomaIndex ? position.index
+                                                           : position.index + kShortShekalimPages);
 }
 
 DAF_YOMI DafYomiAtIndex(std::int32_t index) {
@@ -22,7 +44,7 @@ DAF_YOMI DafYomiAtIndex(std::int32_t index) {
 
 DAF_YOMI DafYomi(std::int32_t jdn) {
     const std::optional<STUDY_POSITION> position = DafYomiPosition(jdn);
-    return position ? DafYomiAtIndex(position->index) : DAF_YOMI{0, 0};
+    return position ? DafYomiAtPosition(*position) : DAF_YOMI{0, 0};
 }
 
 } // namespace vessant

@@ -119,7 +119,7 @@ void CDayBuilder::Build(const DATE_STRUCT& date, unsigned parts, DAY_FACTS& fact
     if (parts & kDayStudy)
         BuildStudy(facts);
     if (parts & kDayDst)
-        facts.dstStatus = DstStatus(inputs_.location.dstRule, date.dayNumber);
+        facts.dstStatus = DstStatus(zmanim_.dstRule, date.dayNumber);
     if ((parts & kDayEvents) && inputs_.events != nullptr)
         inputs_.events->EventsOnDay(date, facts.events);
     if (parts & kDayZmanim)

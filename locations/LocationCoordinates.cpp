@@ -1,6 +1,7 @@
 #include "locations/LocationCoordinates.h"
 
 #include "zmanim/TimeZones.h"
+#include "zmanim/ZoneClock.h"
 
 namespace vessant {
 namespace {
@@ -12,6 +13,21 @@ double SignedDegrees(int degrees, int minutes, int direction, int positiveDirect
 
 } // namespace
 
+std::string LocationZoneName(const LOC_STRUCT& loc) {
+    std::string name;
+    for (const wchar_t c : loc.zoneName) {
+        if (c <= L' ' || c > L'~')
+            return {};
+        name += static_cast<char>(c);
+    }
+    return name;
+}
+
+int LocationClockRule(const LOC_STRUCT& loc) {
+    const std::int32_t clock = ZoneClockRule(LocationZoneName(loc));
+    return clock != 0 ? clock : loc.dstRule;
+}
+
 LOCATION_COORDINATES LocationCoordinates(const LOC_STRUCT& loc) {
     LOCATION_COORDINATES result;
     result.longitude = SignedDegrees(loc.longitudeDegrees, loc.longitudeMinutes,
@@ -19,7 +35,7 @@ LOCATION_COORDINATES LocationCoordinates(const LOC_STRUCT& loc) {
     result.latitude = SignedDegrees(loc.latitudeDegrees, loc.latitudeMinutes,
                                     loc.latitudeDirection, kDirectionNorth);
     result.zoneOffsetTenths = ZoneOffsetTenths(loc.timeZone);
-    result.dstRule = loc.dstRule;
+    result.dstRule = LocationClockRule(loc);
     result.shita = loc.shita;
     return result;
 }

@@ -113,6 +113,7 @@ int AddLocation(LOCATION_LIST& list, const LOC_STRUCT& location) {
     LOC_STRUCT stored = location;
     stored.city = StorableLocationText(stored.city);
     stored.country = StorableLocationText(stored.country);
+    stored.zoneName = StorableLocationText(stored.zoneName);
     // Sorting is stable and the new location comes last, so it is the last of its city.
     const std::wstring city = stored.city;
     list.locations.push_back(std::move(stored));

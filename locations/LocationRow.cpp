@@ -37,6 +37,30 @@ std::int16_t FieldNumber(const std::vector<std::wstring_view>& fields, std::size
     return static_cast<std::int16_t>(platform::LeadingDecimal(fields[index]));
 }
 
+// An IANA zone name as the database spells them: Area/Location with letters, digits and
+// "_", "-", "+" ("America/Argentina/Buenos_Aires", "Etc/GMT+5"), or "UTC". Whatever else
+// stands after the integers (a misspelt marker, a field shifted by a tab in a city name)
+// is no zone.
+bool IsZoneName(std::wstring_view text) {
+    if (text == L"UTC")
+        return true;
+    bool slash = false;
+    wchar_t previous = L'/';
+    for (const wchar_t c : text) {
+        const bool letter = (c >= L'A' && c <= L'Z') || (c >= L'a' && c <= L'z');
+        const bool other = (c >= L'0' && c <= L'9') || c == L'_' || c == L'-' || c == L'+';
+        if (c == L'/') {
+            if (previous == L'/')
+                return false;
+            slash = true;
+        } else if (!letter && !(other && previous != L'/')) {
+            return false;
+        }
+        previous = c;
+    }
+    return slash && previous != L'/';
+}
+
 } // namespace
 
 LOCATION_ROW ParseLocationRow(std::wstring_view row) {
@@ -59,6 +83,9 @@ LOCATION_ROW ParseLocationRow(std::wstring_view row) {
     loc.shita = FieldNumber(fields, 11);
     loc.candleLighting = FieldNumber(fields, 12);
     result.isDefault = fields.size() > 13 && fields[13] == kDefaultMarker;
+    const std::size_t zoneField = result.isDefault ? 14 : 13;
+    if (fields.size() > zoneField && IsZoneName(fields[zoneField]))
+        loc.zoneName = fields[zoneField];
     return result;
 }
 
@@ -86,6 +113,10 @@ std::wstring LocationRowText(const LOC_STRUCT& loc, bool isDefault) {
     row += L'\t';
     if (isDefault)
         row += kDefaultMarker;
+    if (IsZoneName(loc.zoneName)) {
+        row += L'\t';
+        row += loc.zoneName;
+    }
     return row;
 }
 

@@ -6,6 +6,12 @@
 // degrees, minutes, direction, zone, DST rule, diaspora, shita, candle lighting (the DST
 // rule comes before diaspora, the reverse of their order in LOC_STRUCT). The marker is
 // "default" on the default location's row and empty on the others.
+//
+// A location with an IANA zone has it as one more field after the marker:
+//   ... TAB candle lighting TAB marker TAB zone
+// A reader that knows only the fourteen fields takes the first fourteen and never reaches
+// it on the default row; on another row the empty marker and its tab run together, so such
+// a reader finds the zone where the marker goes, and a zone name is never "default".
 
 #include "locations/LocationStruct.h"
 
@@ -30,6 +36,8 @@ struct LOCATION_ROW {
 // Splits a row at tabs. A run of tabs counts as one separator, so an empty field is
 // skipped and the fields after it move forward (a stored row never has one: see
 // LocationRowText). Missing integers are 0, and a field that is not a number gives 0.
+// The field after the integers is the marker when it reads "default" (the zone then
+// follows it) and the zone otherwise.
 LOCATION_ROW ParseLocationRow(std::wstring_view row);
 
 // The row text of a record. Tabs and line breaks in the city or country become blanks,

@@ -22,6 +22,9 @@ struct LOC_STRUCT {
     std::int16_t dstRule = 0;             // daylight-saving rule 1..25 (zmanim/DstRules.h)
     std::int16_t shita = 0;               // 1..6 built-in, 100 and up custom
     std::int16_t candleLighting = 0;      // 1..6: 15, 18, 21, 22, 30 or 40 minutes
+    // An IANA zone ("Australia/Sydney") whose clock, read from the system's time-zone
+    // database, replaces the zone number and the rule; empty: the zone number and rule.
+    std::wstring zoneName{};
 
     bool operator==(const LOC_STRUCT&) const = default;
 };

@@ -5,10 +5,13 @@
 
 namespace vessant {
 
-std::int32_t FirstSundayOnOrAfter(int year, int month, int day) {
+std::int32_t WeekdayOnOrAfter(int year, int month, int day, int weekday) {
     const std::int32_t jd = CivilToDayNumber(year, month, day, false);
-    const int weekday = WeekdayOfDayNumber(jd);
-    return weekday == kSunday ? jd : jd + (7 - weekday + kSunday);
+    return jd + (weekday - WeekdayOfDayNumber(jd) + 7) % 7;
+}
+
+std::int32_t FirstSundayOnOrAfter(int year, int month, int day) {
+    return WeekdayOnOrAfter(year, month, day, kSunday);
 }
 
 std::int32_t FirstSundayOfMonth(int year, int month) { return FirstSundayOnOrAfter(year, month, 1); }

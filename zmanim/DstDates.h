@@ -8,6 +8,8 @@ namespace vessant {
 
 // The first Sunday on or after year-month-day.
 std::int32_t FirstSundayOnOrAfter(int year, int month, int day);
+// The first day on or after year-month-day whose weekday is `weekday`.
+std::int32_t WeekdayOnOrAfter(int year, int month, int day, int weekday);
 // FirstSundayOnOrAfter(year, month, 1).
 std::int32_t FirstSundayOfMonth(int year, int month);
 // The last day of the month whose weekday is `weekday`, counted back from the 1st of the

@@ -1,11 +1,11 @@
 #include "zmanim/Zmanim.h"
 
 #include "platform/Clock.h"
-#include "zmanim/DstRules.h"
 #include "zmanim/OpinionCodes.h"
 #include "zmanim/ShitotStore.h"
 #include "zmanim/Solar.h"
 #include "zmanim/ZmanimMinutes.h"
+#include "zmanim/ZoneClock.h"
 
 namespace vessant {
 
@@ -84,7 +84,9 @@ double RabbenuTam(const ZMANIM_STRUCT& ctx) {
 // Steps shared by every shita: the day's DST, sunrise, sunset and the two day lengths.
 void ComputeSharedValues(ZMANIM_STRUCT& ctx, std::int32_t jd) {
     ctx.julianDay = jd;
-    ctx.dstActive = DstStatus(ctx.dstRule, jd) > kDstEnds ? 1 : 0;
+    const DAY_CLOCK clock = DayClock(ctx.timeZone, ctx.dstRule, jd);
+    ctx.timeZone = clock.timeZoneTenths;
+    ctx.dstActive = clock.dstActive;
     const SUN_RISE_SET sun = At(ctx, kSunriseAltitude, 1);
     ctx.hanetz = sun.rise;
     ctx.shkia = sun.set;

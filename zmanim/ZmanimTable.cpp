@@ -1,6 +1,6 @@
 #include "zmanim/ZmanimTable.h"
 
-#include "zmanim/DstRules.h"
+#include "zmanim/ZoneClock.h"
 #include "zmanim/Solar.h"
 
 namespace vessant {
@@ -35,7 +35,9 @@ const wchar_t* ZmanimTableKey(int index) {
 
 void ComputeZmanimTable(ZMANIM_TABLE& table, std::int32_t jd) {
     table.julianDay = jd;
-    table.dstActive = DstStatus(table.dstRule, jd) > kDstEnds ? 1 : 0;
+    const DAY_CLOCK clock = DayClock(table.timeZone, table.dstRule, jd);
+    table.timeZone = clock.timeZoneTenths;
+    table.dstActive = clock.dstActive;
     const double lon = table.longitude;
     const double lat = table.latitude;
     const SUN_DAY day = SunOfDay(jd, lon);

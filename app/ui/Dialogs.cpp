@@ -4,6 +4,7 @@
 #include "app/ui/Icons.h"
 #include "app/ui/UiText.h"
 #include "app/ui/UiTextIds.h"
+#include "app/ui/ZoneTextIds.h"
 #include "calendar/CalendarTexts.h"
 #include "calendar/DateOperations.h"
 #include "calendar/HebrewNumeral.h"
@@ -169,13 +170,14 @@ CAcknowledgmentsDlg::CAcknowledgmentsDlg(QWidget* parent) : QDialog(parent) {
     auto* layout = new QVBoxLayout(this);
     const struct {
         int heading;
-        int first, last;
-    } lists[2] = {{20401, 20410, 20413}, {20402, 20420, 20425}};
+        std::initializer_list<int> ids;
+    } lists[2] = {{20401, {20410, 20411, 20412, kIdAckTimeZoneDatabase, kIdAckWorldCitiesIni, 20413}},
+                  {20402, {20420, 20421, 20422, kIdAckDateTzLibrary, 20423, 20424, 20425}}};
     for (const auto& list : lists) {
         layout->addWidget(new QLabel(UiText(list.heading), this));
         auto* widget = new QListWidget(this);
         widget->setWordWrap(true);
-        for (int id = list.first; id <= list.last; ++id)
+        for (const int id : list.ids)
             widget->addItem(UiText(id));
         widget->setMinimumSize(520, 120);
         layout->addWidget(widget);

@@ -5,6 +5,7 @@
 #include "calendar/CalendarTexts.h"
 #include "calendar/DateOperations.h"
 #include "calendar/HebrewNumeral.h"
+#include "locations/LocationCoordinates.h"
 #include "text/Language.h"
 #include "text/TextTable.h"
 #include "zmanim/DstRules.h"
@@ -41,7 +42,7 @@ QString LocationPaneText(const LOC_STRUCT& location) {
 }
 
 QString ClockPaneText(const LOC_STRUCT& location, const DATE_STRUCT& date) {
-    return Q(TextOfResource(DstStatus(location.dstRule, date.dayNumber) > kDstEnds ? 756 : 757));
+    return Q(TextOfResource(DstStatus(LocationClockRule(location), date.dayNumber) > kDstEnds ? 756 : 757));
 }
 
 } // namespace vessant::ui

@@ -267,7 +267,7 @@ TEST(CliLocations, PlacesComeFromTheUsersListBeforeTheTables) {
     EXPECT_EQ(FindPlace("Brisbane", mine).dstRule, 1) << "Queensland keeps standard time";
     EXPECT_EQ(FindPlace("London", mine).dstRule, 10);
 
-    for (const char* name : {"Atlantis", "Portland, France", ","}) {
+    for (const char* name : {"Sunken Atlantis", "Portland, France", ","}) {
         SCOPED_TRACE(name);
         try {
             FindPlace(name, mine);

@@ -97,7 +97,7 @@ TEST(CliProgram, BadInputGetsOneLineAndTheRightStatus) {
     const Case kCases[] = {
         {{"day", "2024-02-30"}, 2, "\"2024-02-30\" is not a day of the civil calendar"},
         {{"day", "April", "23"}, 2, "malformed date"},
-        {{"day", "--place", "Atlantis"}, 2, "unknown place \"Atlantis\""},
+        {{"day", "--place", "Sunken Atlantis"}, 2, "unknown place \"Sunken Atlantis\""},
         {{"zmanim", "--row", "Nowhere,Land,1,2,3"}, 2, "malformed --row"},
         {{"month", "15", "Adar", "5784"}, 2, "5784 is a leap year: say Adar I or Adar II"},
         {{"year", "five"}, 2, "year takes one Hebrew year"},
@@ -144,9 +144,9 @@ TEST(CliProgram, LanguageModuleTranslatesTheLabelsItHas) {
     EXPECT_TRUE(Contains(run.out, "\nLocation: Jerusalem")) << run.out;
     EXPECT_TRUE(Contains(run.out, " minutes before sunset\n")) << run.out;
 
-    const RUN unknown = RunProgram({"day", "--lang", "13", "--place", "Atlantis"}, kNoDataFolder, 0, program);
+    const RUN unknown = RunProgram({"day", "--lang", "13", "--place", "Sunken Atlantis"}, kNoDataFolder, 0, program);
     EXPECT_EQ(unknown.status, 2);
-    EXPECT_EQ(unknown.err, "vessant: \u05D4\u05DE\u05E7\u05D5\u05DD \"Atlantis\" \u05D0\u05D9\u05E0\u05D5 "
+    EXPECT_EQ(unknown.err, "vessant: \u05D4\u05DE\u05E7\u05D5\u05DD \"Sunken Atlantis\" \u05D0\u05D9\u05E0\u05D5 "
                            "\u05D9\u05D3\u05D5\u05E2\n");
 }
 
@@ -355,6 +355,67 @@ TEST(CliProgram, ZmanimOfADay) {
     const RUN json = RunProgram({"zmanim", "2024-06-21", "--place", "London", "--json", "--shita", "4"}, kNoDataFolder);
     EXPECT_TRUE(Contains(json.out, "\"shita\": 4")) << json.out;
     EXPECT_TRUE(std::regex_search(json.out, std::regex("\"hanetz\": \"04:[0-5][0-9]\""))) << json.out;
+}
+
+} // namespace
+} // namespace vessant
+
+namespace vessant {
+namespace {
+
+// Sydney's clocks went forward on 4 October 2026: by the Australia rule and by the IANA
+// zone alike, sunrise on 10 October is at 6:20, not 5:20.
+TEST(CliProgram, SydneyByTheRuleAndByTheZone) {
+    for (const std::vector<std::string>& extra :
+         std::vector<std::vector<std::string>>{{}, {"--zone", "Australia/Sydney"}}) {
+        std::vector<std::string> words = {"zmanim", "2026-10-10", "--place", "Sydney"};
+        words.insert(words.end(), extra.begin(), extra.end());
+        const RUN run = RunProgram(words, kNoDataFolder);
+        ASSERT_EQ(run.status, 0) << run.err;
+        EXPECT_TRUE(std::regex_search(run.out, std::regex("Hanetz Hachama +6:20a\n"))) << run.out;
+        EXPECT_TRUE(Contains(run.out, "Daylight saving time")) << run.out;
+    }
+    const RUN bad = RunProgram({"day", "--place", "Sydney", "--zone", "Mars/Olympus"}, kNoDataFolder);
+    EXPECT_EQ(bad.status, 2);
+    EXPECT_TRUE(Contains(bad.err, "unknown time zone \"Mars/Olympus\"")) << bad.err;
+}
+
+// A city of locations.ini beside the program, with its zone: Kathmandu keeps 5:45 ahead of
+// Universal Time, which no zone number has.
+TEST(CliProgram, PlaceFromLocationsIniWithItsZone) {
+    const RUN run = RunProgram({"zmanim", "2026-06-21", "--place", "Kathmandu", "--json"}, kNoDataFolder);
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_TRUE(Contains(run.out, "\"source\": \"places of locations.ini\"")) << run.out;
+    EXPECT_TRUE(Contains(run.out, "\"zone\": \"Asia/Kathmandu\"")) << run.out;
+    // Midday in Kathmandu (85 deg 19' E) is near 6:20 UT in late June, 12:05 by clocks 5:45
+    // ahead; its zone number (5:30) alone would say 11:50.
+    EXPECT_TRUE(Contains(run.out, "\"chatzot\": \"12:05\"")) << run.out;
+}
+
+// A stored location with a zone and the rule "Always off": the zone's clock wins, in the
+// day report and in the export alike (Melbourne, 4 April 2026, the last day of summer time).
+TEST(CliProgram, AStoredZoneGivesTheSameClockInTheReportAndTheExport) {
+    const fs::path data = TestFolder("zone");
+    platform::ProfileFile options = platform::ProfileFile::Open(data / "options.ini");
+    options.WriteString(L"locations", L"0",
+                        L"Melbourne\tVictoria\t144\t58\t1\t37\t49\t2\t31\t1\t1\t3\t2\tdefault\tAustralia/Melbourne");
+    ASSERT_FALSE(options.Save());
+    const RUN day = RunProgram({"zmanim", "2026-04-04", "--clock", "12"}, data);
+    ASSERT_EQ(day.status, 0) << day.err;
+    EXPECT_TRUE(std::regex_search(day.out, std::regex("Chatzot Hayom +1:23p\n"))) << day.out;
+    EXPECT_TRUE(Contains(day.out, "Australia/Melbourne")) << day.out;
+
+    const fs::path csv = data / "2026.csv";
+    ASSERT_EQ(RunProgram({"export", "--year", "2026", "--clock", "12", "-o", csv.string()}, data).status, 0);
+    const std::string bytes = ReadBytes(csv);
+    std::string text;
+    for (std::size_t i = 2; i + 1 < bytes.size(); i += 2)
+        text += bytes[i + 1] == 0 ? bytes[i] : '?';
+    const std::size_t row = text.find("\n4\t4\t2026\t");
+    ASSERT_NE(row, std::string::npos);
+    const std::string line = text.substr(row + 1, text.find('\n', row + 1) - row - 1);
+    EXPECT_TRUE(Contains(line, "\t12:23p\t") == false) << line;
+    EXPECT_TRUE(Contains(line, "\t01:23p\t")) << line;
 }
 
 } // namespace

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 namespace vessant {
 namespace {
@@ -25,6 +27,60 @@ TEST(LocationRow, WrittenWithDstRuleBeforeDiasporaAndTheMarkerLast) {
               L"Jerusalem\tIsrael\t35\t14\t1\t31\t46\t1\t18\t15\t0\t1\t6\tdefault");
     EXPECT_EQ(LocationRowText(Jerusalem(), false),
               L"Jerusalem\tIsrael\t35\t14\t1\t31\t46\t1\t18\t15\t0\t1\t6\t");
+}
+
+// A zone follows the marker, where a reader that knows only the fourteen fields finds
+// nothing it uses: the same record and the same default flag.
+TEST(LocationRow, TheZoneFollowsTheMarkerAndOlderReadersSeeTheSameRecord) {
+    LOC_STRUCT sydney{L"Sydney", L"Australia", 151, 12, 1, 33, 52, 2, 31, 1, 3, 3, 2};
+    const LOC_STRUCT plain = sydney;
+    sydney.zoneName = L"Australia/Sydney";
+    for (const bool isDefault : {true, false}) {
+        SCOPED_TRACE(isDefault);
+        const std::wstring row = LocationRowText(sydney, isDefault);
+        EXPECT_EQ(row, std::wstring(L"Sydney\tAustralia\t151\t12\t1\t33\t52\t2\t31\t3\t1\t3\t2\t") +
+                           (isDefault ? L"default" : L"") + L"\tAustralia/Sydney");
+        const LOCATION_ROW back = ParseLocationRow(row);
+        EXPECT_EQ(back.location, sydney);
+        EXPECT_EQ(back.isDefault, isDefault);
+        // What the fourteen-field reader took: the fields up to the marker, split at tab runs.
+        std::vector<std::wstring> fields;
+        for (std::size_t pos = 0; (pos = row.find_first_not_of(L'\t', pos)) != std::wstring::npos;) {
+            const std::size_t end = std::min(row.find(L'\t', pos), row.size());
+            fields.push_back(row.substr(pos, end - pos));
+            pos = end;
+        }
+        LOC_STRUCT older = ParseLocationRow(row).location;
+        older.zoneName.clear();
+        EXPECT_EQ(older, plain);
+        ASSERT_GE(fields.size(), 14u);
+        EXPECT_EQ(fields[13] == L"default", isDefault);
+    }
+    // A location without a zone is written exactly as before.
+    EXPECT_EQ(LocationRowText(plain, false), L"Sydney\tAustralia\t151\t12\t1\t33\t52\t2\t31\t3\t1\t3\t2\t");
+}
+
+TEST(LocationRow, OnlyZoneNamesAreTakenAsZones) {
+    struct Case {
+        const wchar_t* field;
+        const wchar_t* zone;
+    };
+    constexpr Case kCases[] = {
+        {L"America/Argentina/Buenos_Aires", L"America/Argentina/Buenos_Aires"},
+        {L"Etc/GMT+5", L"Etc/GMT+5"},
+        {L"UTC", L"UTC"},
+        {L"Default", L""},        // a misspelt marker
+        {L"2", L""},              // a field moved on by a tab in the city name
+        {L"../etc/passwd", L""},
+        {L"Europe//Paris", L""},
+        {L"Europe/", L""},
+        {L"Europe/Par is", L""},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.field);
+        const std::wstring row = std::wstring(L"X\tY\t1\t2\t1\t1\t1\t1\t1\t1\t1\t1\t4\t\t") + c.field;
+        EXPECT_EQ(ParseLocationRow(row).location.zoneName, c.zone);
+    }
 }
 
 // Rows as other writers left them: runs of tabs are one separator, so the fields after an

@@ -3,6 +3,7 @@
 #include "zmanim/DstRules.h"
 #include "zmanim/Zmanim.h"
 #include "zmanim/ZmanimTable.h"
+#include "zmanim/ZoneClock.h"
 
 #include "calendar/HebrewCalendar.h"
 
@@ -24,8 +25,11 @@ TEST(Allocation, ComputingZmanimAllocatesNothing) {
     ZMANIM_STRUCT ctx[7];
     for (int s = 0; s < 6; ++s) SetupZmanim(ctx[s], 35.23, 31.77, 20, s + 1, 15, nullptr);
     SetupZmanim(ctx[6], 35.23, 31.77, 20, 100, 15, &custom);
+    // A location that names an IANA zone: the zone is found once, before the days.
+    ZMANIM_STRUCT sydney;
+    SetupZmanim(sydney, 151.2, -33.87, 100, 1, ZoneClockRule("Australia/Sydney"), nullptr);
     ZMANIM_TABLE table;
-    SetupZmanimTable(table, -74.0, 40.72, -50, 25);
+    SetupZmanimTable(table, -74.0, 40.72, -50, ZoneClockRule("America/New_York"));
     // The texts' storage, as the export keeps it from day to day, after a first day's texts.
     std::array<std::wstring, kZmanimTableEntries> texts;
     ComputeZmanimTable(table, CivilToDayNumber(2009, 12, 31, false));
@@ -41,6 +45,9 @@ TEST(Allocation, ComputingZmanimAllocatesNothing) {
                        GetTzeitShabbat(z).minute + GetCandleLighting(z, 6).minute +
                        GetLatestChametzBurning(z).minute + GetDayLength(z).seconds;
         }
+        ComputeZmanim(sydney, jd);
+        ComputeZmanim(sydney, jd + 365 * 40); // after the database's tabulated years
+        minutes += GetHanetz(sydney).minute;
         ComputeZmanimTable(table, jd);
         FormatZmanimTable(table, texts, jd % 2 == 0 ? 12 : 24);
         minutes += DstStatus(15, jd) + DstStatus(3, jd);

@@ -67,17 +67,23 @@ TEST(DstStatus, DaysAroundTheChangeovers) {
         {25, 2007, 3, 11, 2}, {25, 2007, 11, 4, 1}, {25, 2007, 11, 3, 3},
         // Canada follows the same dates
         {6, 2006, 4, 2, 2}, {6, 2007, 3, 11, 2},
-        // Australia: a period across the new year
-        {3, 2024, 10, 27, 2}, {3, 2024, 3, 31, 1}, {3, 2024, 1, 15, 3}, {3, 2024, 6, 15, 0},
-        {3, 2024, 12, 31, 3}, {3, 2024, 3, 30, 3}, {3, 2024, 10, 26, 0},
-        // New Zealand before and after 2008
-        {20, 2007, 3, 18, 1}, {20, 2007, 10, 7, 2}, {20, 2008, 9, 28, 2}, {20, 2008, 4, 6, 1},
-        // Chile, Falklands: first Sunday on or after a date
-        {7, 2024, 10, 13, 2}, {7, 2024, 3, 10, 1}, {11, 2024, 9, 8, 2}, {11, 2024, 4, 7, 1},
-        // Egypt: last Friday, last Thursday
-        {9, 2024, 4, 26, 2}, {9, 2024, 9, 26, 1},
+        // Australia: a period across the new year, first Sunday of October to first
+        // Sunday of April since 2008
+        {3, 2024, 10, 6, 2}, {3, 2024, 4, 7, 1}, {3, 2024, 1, 15, 3}, {3, 2024, 6, 15, 0},
+        {3, 2024, 12, 31, 3}, {3, 2024, 4, 6, 3}, {3, 2024, 10, 5, 0},
+        // New Zealand before and after 2008 (2007 began on the last Sunday of September)
+        {20, 2007, 3, 18, 1}, {20, 2007, 9, 30, 2}, {20, 2008, 9, 28, 2}, {20, 2008, 4, 6, 1},
+        // Chile: first Sunday on or after a date
+        {7, 2024, 9, 8, 2}, {7, 2024, 4, 7, 1}, {7, 2000, 10, 15, 2}, {7, 2000, 3, 12, 1},
+        // Falklands: an hour ahead all year since 2011, which its zone number counts as
+        // daylight saving
+        {11, 2024, 6, 15, 3},
+        // Egypt: last Friday of April, and the day after the last Thursday of September
+        // (its clocks went back at midnight)
+        {9, 2005, 4, 29, 2}, {9, 2005, 9, 30, 1},
         // fixed dates
-        {8, 2024, 4, 1, 2}, {14, 2024, 4, 1, 2}, {14, 2024, 10, 1, 1}, {23, 2024, 10, 2, 0},
+        {14, 2000, 4, 1, 2}, {14, 2000, 10, 1, 1}, {14, 2024, 4, 1, 0}, {23, 2004, 4, 1, 2},
+        {23, 2004, 10, 1, 1}, {23, 2004, 10, 2, 0},
         // Always off, always on
         {1, 2024, 7, 1, 0}, {2, 2024, 1, 1, 3},
         // Israel: the three eras
@@ -85,7 +91,7 @@ TEST(DstStatus, DaysAroundTheChangeovers) {
         {15, 2012, 3, 30, 2}, {15, 2012, 9, 23, 1},
         {15, 2024, 3, 29, 2}, {15, 2024, 10, 27, 1}, {15, 2013, 3, 29, 2},
         {15, 2000, 4, 14, 2}, {15, 2000, 10, 6, 1}, {15, 2004, 9, 22, 1},
-        {15, 1993, 7, 1, 0}, {15, 1993, 1, 1, 0},
+        {15, 1993, 7, 1, 3}, {15, 1993, 1, 1, 0}, {15, 1972, 7, 1, 0},
     };
     for (const STATUS_CASE& c : kCases) {
         SCOPED_TRACE("rule " + std::to_string(c.rule) + " " + std::to_string(c.year) + "-" +
@@ -132,13 +138,13 @@ TEST(DstStatus, IsraelNinetiesFollowTheHistoricalDates) {
     }
 }
 
-TEST(DstStatus, YearsBeforeARuleAndUnknownRulesAreStandardTime) {
+TEST(DstStatus, YearsWithoutDaylightSavingAndUnknownRulesAreStandardTime) {
     struct Case {
         int rule, year;
     };
     constexpr Case kCases[] = {
-        {4, 1986}, {6, 1987}, {10, 1995}, {13, 1986}, {16, 1995}, {17, 1986}, {22, 1995}, {25, 1986},
-        {0, 2024}, {26, 2024}, {-3, 2024}, {15, 1993},
+        {5, 2024}, {10, 1970}, {12, 2005}, {14, 2024}, {15, 1977}, {17, 2024}, {18, 2024},
+        {22, 2024}, {0, 2024}, {26, 2024}, {-3, 2024}, {999, 2024},
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE("rule " + std::to_string(c.rule) + " year " + std::to_string(c.year));
@@ -148,11 +154,11 @@ TEST(DstStatus, YearsBeforeARuleAndUnknownRulesAreStandardTime) {
     }
 }
 
-// Over sixty years, every rule with dates begins once and ends once a year, and between
-// the two days the status is steady: no day is skipped or doubled.
-TEST(DstStatus, EachYearHasOneBeginningOneEndAndSteadyRuns) {
+// Over a century, a rule begins and ends at most once a year, and between those days the
+// status is steady: no day is skipped or doubled.
+TEST(DstStatus, EachYearHasAtMostOneBeginningOneEndAndSteadyRuns) {
     for (int rule = 3; rule <= kDstRuleCount; ++rule) {
-        for (int year = 1996; year <= 2055; ++year) {
+        for (int year = 1960; year <= 2060; ++year) {
             SCOPED_TRACE("rule " + std::to_string(rule) + " year " + std::to_string(year));
             int begins = 0, ends = 0;
             int previous = -1;
@@ -165,9 +171,9 @@ TEST(DstStatus, EachYearHasOneBeginningOneEndAndSteadyRuns) {
                 if (previous >= 0 && inForce != previous) ++changes;
                 previous = inForce;
             }
-            EXPECT_EQ(begins, 1);
-            EXPECT_EQ(ends, 1);
-            EXPECT_EQ(changes, 2);
+            EXPECT_LE(begins, 1);
+            EXPECT_LE(ends, 1);
+            EXPECT_EQ(changes, begins + ends);
         }
     }
 }

@@ -237,7 +237,7 @@ TEST(ZmanimGolden, DaylightSavingMovesTheClockOnTheDayItBeginsAndNotOnTheDayItEn
         {0, 2024, 3, 28, 2024, 3, 29, 2024, 10, 27},
         {1, 2024, 3, 9, 2024, 3, 10, 2024, 11, 3},
         {2, 2024, 3, 30, 2024, 3, 31, 2024, 10, 27},
-        {3, 2024, 10, 26, 2024, 10, 27, 2024, 3, 31},
+        {3, 2024, 10, 5, 2024, 10, 6, 2024, 4, 7},
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(kPlaces[c.place].name);

@@ -114,8 +114,8 @@ def dst_in_force(rule, date):
         return nth_sunday(y, 3, 2) <= date < nth_sunday(y, 11, 1)
     if rule == 'israel':  # from 2013 on
         return last_sunday(y, 3) - datetime.timedelta(days=2) <= date < last_sunday(y, 10)
-    if rule == 'australia':  # the program's rule: last Sunday of October to last Sunday of March
-        return date >= last_sunday(y, 10) or date < last_sunday(y, 3)
+    if rule == 'australia':  # New South Wales since 2008: first Sunday of October to of April
+        return date >= nth_sunday(y, 10, 1) or date < nth_sunday(y, 4, 1)
     raise ValueError(rule)
 
 
