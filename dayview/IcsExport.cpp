@@ -358,9 +358,9 @@ bool IcsCalendarBytes(const ICS_REQUEST& request, std::string& out, int* entries
     return true;
 }
 
-std::error_code WriteIcsCalendar(const std::filesystem::path& file, const ICS_REQUEST& request) {
+std::error_code WriteIcsCalendar(const std::filesystem::path& file, const ICS_REQUEST& request, int* entries) {
     std::string bytes;
-    if (!IcsCalendarBytes(request, bytes))
+    if (!IcsCalendarBytes(request, bytes, entries))
         return std::make_error_code(std::errc::invalid_argument);
     return platform::WriteFileAtomically(file, bytes);
 }

@@ -65,7 +65,8 @@ bool IcsCalendarBytes(const ICS_REQUEST& request, std::string& out, int* entries
 
 // Writes the calendar file beside its final place and renames it over it, so a failure
 // leaves an earlier file as it was and no partial one. Errors: a range that is not valid
-// (invalid_argument), or the file system's error.
-std::error_code WriteIcsCalendar(const std::filesystem::path& file, const ICS_REQUEST& request);
+// (invalid_argument), or the file system's error. `entries` as for IcsCalendarBytes.
+std::error_code WriteIcsCalendar(const std::filesystem::path& file, const ICS_REQUEST& request,
+                                 int* entries = nullptr);
 
 } // namespace vessant

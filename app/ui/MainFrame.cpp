@@ -4,6 +4,7 @@
 #include "app/ui/DayDetailsBar.h"
 #include "app/ui/Dialogs.h"
 #include "app/ui/HelpProgram.h"
+#include "app/ui/IcsTextIds.h"
 #include "app/ui/Icons.h"
 #include "app/ui/Messages.h"
 #include "app/ui/StatusTexts.h"
@@ -160,6 +161,7 @@ void CMainFrame::BuildActions() {
     add(kCmdAbout, UiText(kIdMenuAbout), -1);
     add(kCmdExit, UiText(kIdMenuExit), -1);
     add(kCmdExport, UiText(kIdMenuExport), -1);
+    add(kCmdIcsExport, UiText(kIdMenuIcsExport), -1);
     add(kCmdViewHebrew, UiText(kIdMenuViewHebrew), -1);
     add(kCmdViewCivil, UiText(kIdMenuViewCivil), -1);
     for (int command : {kCmdViewHover, kCmdViewMenu, kCmdViewToolbar})
@@ -176,6 +178,7 @@ void CMainFrame::BuildMenuBar() {
     bar->clear();
     QMenu* file = bar->addMenu(UiText(kIdMenuFile));
     file->addAction(Action(kCmdExport));
+    file->addAction(Action(kCmdIcsExport));
     file->addSeparator();
     file->addAction(Action(kCmdExit));
     QMenu* view = bar->addMenu(UiText(kIdMenuView));
@@ -202,6 +205,7 @@ void CMainFrame::BuildToolBar() {
     // File: the whole button opens menu 170.
     auto* fileMenu = new QMenu(this);
     fileMenu->addAction(Action(kCmdExport));
+    fileMenu->addAction(Action(kCmdIcsExport));
     fileMenu->addAction(Action(kCmdExit));
     auto* fileButton = new QToolButton(toolbar_);
     fileButton->setDefaultAction(Action(kCmdFile));
@@ -322,6 +326,9 @@ void CMainFrame::RunCommand(int command) {
     }
     case kCmdExport:
         Export();
+        break;
+    case kCmdIcsExport:
+        ExportCalendar();
         break;
     case kCmdDetails:
     case kCmdDayDetails:
