@@ -5,7 +5,6 @@
 #include "zmanim/DstRules.h"
 
 #include <chrono>
-#include <cstdio>
 
 namespace vessant {
 namespace {
@@ -13,15 +12,29 @@ namespace {
 constexpr int kMinutesPerDay = 24 * 60;
 constexpr std::int32_t kDayNumberOf1970 = 2440588;
 
-// "yyyymmdd" plus, when wanted, "Thhmmss".
+void Digits(std::string& out, int value, int width) {
+    char digits[8];
+    for (int i = width - 1; i >= 0; --i) {
+        digits[i] = static_cast<char>('0' + value % 10);
+        value /= 10;
+    }
+    out.append(digits, static_cast<std::size_t>(width));
+}
+
+// "yyyymmdd" plus, when wanted, "Thhmmss". Years are 1 to 9999 here.
 std::string Stamp(std::int32_t day, int hour, int minute, int second, bool withTime) {
     const CIVIL_DATE civil = DayNumberToCivil(day, false);
-    char text[32];
-    if (withTime)
-        std::snprintf(text, sizeof text, "%04d%02d%02dT%02d%02d%02d", civil.year, civil.month, civil.day, hour,
-                      minute, second);
-    else
-        std::snprintf(text, sizeof text, "%04d%02d%02d", civil.year, civil.month, civil.day);
+    std::string text;
+    text.reserve(16);
+    Digits(text, civil.year, 4);
+    Digits(text, civil.month, 2);
+    Digits(text, civil.day, 2);
+    if (withTime) {
+        text += 'T';
+        Digits(text, hour, 2);
+        Digits(text, minute, 2);
+        Digits(text, second, 2);
+    }
     return text;
 }
 

@@ -13,7 +13,9 @@
 #include "platform/TextCodec.h"
 #include "text/TextTable.h"
 
+#include <array>
 #include <cstdio>
+#include <unordered_map>
 #include <unordered_set>
 
 namespace vessant {
@@ -157,8 +159,8 @@ private:
     bool Wants(unsigned kind) const { return (request_.kinds & kind) != 0; }
     bool InRange(std::int32_t day) const { return day >= request_.firstDay && day <= request_.lastDay; }
 
-    std::string Uid(std::int32_t day, std::string_view what) const {
-        return IcsDate(day) + "-" + std::string(what) + kUidDomain;
+    std::string Uid(std::int32_t day, std::string_view what) {
+        return DateOf(day) + "-" + std::string(what) + kUidDomain;
     }
     // A UID not yet given out; a second entry with the same one gets "-2", "-3" ...
     std::string Fresh(std::string uid) {
@@ -178,21 +180,38 @@ private:
         lines_.Raw("DTSTAMP", stamp_);
         ++count_;
     }
-    void Describe(std::wstring_view summary, std::wstring_view description, int categoryId) {
-        lines_.Text("SUMMARY", summary);
+    // The date texts of the few days around the one being written, worked out once.
+    const std::string& DateOf(std::int32_t day) {
+        DATE_TEXT& slot = dates_[static_cast<std::size_t>(day) % dates_.size()];
+        if (slot.day != day)
+            slot = {day, IcsDate(day)};
+        return slot.text;
+    }
+
+    // A text of the string table as it is written, converted once for the whole file.
+    const std::string& Escaped(int resourceId) {
+        auto it = escaped_.find(resourceId);
+        if (it == escaped_.end())
+            it = escaped_.emplace(resourceId, IcsEscapeText(TextOfResource(resourceId))).first;
+        return it->second;
+    }
+
+    // The summary as written (escaped).
+    void Describe(std::string_view summary, std::wstring_view description, int categoryId) {
+        lines_.Raw("SUMMARY", summary);
         if (!description.empty())
             lines_.Text("DESCRIPTION", description);
         if (categoryId != 0)
-            lines_.Text("CATEGORIES", TextOfResource(categoryId));
+            lines_.Raw("CATEGORIES", Escaped(categoryId));
         lines_.Raw("TRANSP", "TRANSPARENT");
     }
 
     void AllDay(std::int32_t day, const std::string& uid, std::wstring_view summary, std::wstring_view description,
                 int categoryId) {
         BeginEvent(Fresh(uid));
-        lines_.Raw("DTSTART;VALUE=DATE", IcsDate(day));
-        lines_.Raw("DTEND;VALUE=DATE", IcsDate(day + 1));
-        Describe(summary, description, categoryId);
+        lines_.Raw("DTSTART;VALUE=DATE", DateOf(day));
+        lines_.Raw("DTEND;VALUE=DATE", DateOf(day + 1));
+        Describe(IcsEscapeText(summary), description, categoryId);
         lines_.Raw("END", "VEVENT");
     }
 
@@ -207,7 +226,7 @@ private:
             return;
         BeginEvent(uid);
         lines_.Raw("DTSTART", clock_.UtcDateTime(clockDay, time, zmanimDay));
-        Describe(TextOfResource(labelId), occasion, row.kind == kIcsShabbatTimes ? kIdIcsShabbatTimes : kIdIcsFastTimes);
+        Describe(Escaped(labelId), occasion, row.kind == kIcsShabbatTimes ? kIdIcsShabbatTimes : kIdIcsFastTimes);
         lines_.Text("LOCATION", request_.inputs.location.city);
         lines_.Raw("END", "VEVENT");
     }
@@ -284,7 +303,8 @@ private:
             const std::string key = Key(ReminderIdentity(r)) + (zman ? "-" + placeKey_ : std::string());
             BeginEvent(Fresh(Uid(jdn, "r" + key)));
             lines_.Raw("DTSTART", zman ? clock_.UtcDateTime(jdn, entry.time, jdn) : IcsFloatingDateTime(jdn, entry.time));
-            Describe(r.msg, zman ? TextOfResource(DayZmanLabel(static_cast<DayZman>(r.zman - kZmanAlot))) : L"",
+            Describe(IcsEscapeText(r.msg),
+                     zman ? TextOfResource(DayZmanLabel(static_cast<DayZman>(r.zman - kZmanAlot))) : L"",
                      kIdIcsReminders);
             lines_.Raw("BEGIN", "VALARM");
             lines_.Raw("ACTION", "DISPLAY");
@@ -309,6 +329,12 @@ private:
     std::string placeKey_;
     std::string scope_;
     std::unordered_set<std::string> uids_;
+    std::unordered_map<int, std::string> escaped_;
+    struct DATE_TEXT {
+        std::int32_t day = 0;
+        std::string text;
+    };
+    std::array<DATE_TEXT, 4> dates_;
     int count_ = 0;
 };
 

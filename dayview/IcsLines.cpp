@@ -41,11 +41,16 @@ void CIcsLines::Raw(std::string_view name, std::string_view value) { Line(name, 
 void CIcsLines::Text(std::string_view name, std::wstring_view value) { Line(name, IcsEscapeText(value)); }
 
 void CIcsLines::Line(std::string_view name, std::string_view value) {
-    std::string line;
-    line.reserve(name.size() + 1 + value.size());
-    line.append(name).append(1, ':').append(value);
+    const std::size_t begin = out_.size();
+    out_.append(name).append(1, ':').append(value);
+    if (out_.size() - begin <= kMostOctetsPerLine) {
+        out_.append("\r\n");
+        return;
+    }
     // Each physical line holds at most 75 octets; a continuation line's leading blank
     // counts among them.
+    const std::string line = out_.substr(begin);
+    out_.resize(begin);
     std::size_t start = 0;
     std::size_t room = kMostOctetsPerLine;
     while (line.size() - start > room) {
