@@ -2,6 +2,7 @@
 
 #include "cli/CliText.h"
 #include "cli/CliTextIds.h"
+#include "cli/IcsTextIds.h"
 #include "zmanim/Shita.h"
 
 #include <charconv>
@@ -18,7 +19,7 @@ struct COMMAND_NAME {
 
 constexpr COMMAND_NAME kCommands[] = {
     {"day", Command::Day},       {"month", Command::Month},   {"year", Command::Year},
-    {"zmanim", Command::Zmanim}, {"export", Command::Export}, {"help", Command::Help},
+    {"zmanim", Command::Zmanim}, {"export", Command::Export}, {"ics", Command::Ics},     {"help", Command::Help},
     {"version", Command::Version},
 };
 
@@ -34,12 +35,16 @@ struct OPTION {
 
 const OPTION kOptions[] = {
     {"--help", "-h", Value::None, {}},
-    {"--place", nullptr, Value::Text, {Command::Day, Command::Month, Command::Zmanim, Command::Export}},
-    {"--row", nullptr, Value::Text, {Command::Day, Command::Month, Command::Zmanim, Command::Export}},
-    {"--zone", nullptr, Value::Text, {Command::Day, Command::Month, Command::Zmanim, Command::Export}},
+    {"--place", nullptr, Value::Text, {Command::Day, Command::Month, Command::Zmanim, Command::Export, Command::Ics}},
+    {"--row", nullptr, Value::Text, {Command::Day, Command::Month, Command::Zmanim, Command::Export, Command::Ics}},
+    {"--zone", nullptr, Value::Text, {Command::Day, Command::Month, Command::Zmanim, Command::Export, Command::Ics}},
     {"--clock", nullptr, Value::Number, {Command::Day, Command::Month, Command::Zmanim, Command::Export}},
     {"--lang", nullptr, Value::Number, {}},
     {"--rite", nullptr, Value::Number, {Command::Day, Command::Month}},
+    {"--from", nullptr, Value::Text, {Command::Ics}},
+    {"--to", nullptr, Value::Text, {Command::Ics}},
+    {"--months", nullptr, Value::Number, {Command::Ics}},
+    {"--include", nullptr, Value::Text, {Command::Ics}},
     {"--transition", nullptr, Value::Number, {}},
     {"--json", nullptr, Value::None, {Command::Day, Command::Year, Command::Zmanim}},
     {"--hebrew", nullptr, Value::None, {Command::Month}},
@@ -49,7 +54,7 @@ const OPTION kOptions[] = {
     {"--all", nullptr, Value::None, {Command::Zmanim}},
     {"--year", nullptr, Value::Number, {Command::Export}},
     {"--date", nullptr, Value::Text, {Command::Export}},
-    {"--output", "-o", Value::Text, {Command::Export}},
+    {"--output", "-o", Value::Text, {Command::Export, Command::Ics}},
 };
 
 const OPTION* FindOption(std::string_view word) {
@@ -82,6 +87,13 @@ void Store(CLI_ARGS& args, const std::string& name, const std::string& text) {
     else if (name == "--zone") args.zone = text;
     else if (name == "--date") args.date = text;
     else if (name == "--output") args.output = text;
+    else if (name == "--from") args.from = text;
+    else if (name == "--to") args.to = text;
+    else if (name == "--include") args.include = text;
+    else if (name == "--months") {
+        args.months = NumberValue(name, text);
+        CheckRange(name, *args.months, 1, 1200);
+    }
     else if (name == "--clock") {
         const int clock = NumberValue(name, text);
         if (clock != 12 && clock != 24)
@@ -227,6 +239,10 @@ CLI_ARGS ParseArgs(const std::vector<std::string>& words) {
         UsageError(Say(kIdErrYearAndDate));
     if (args.command == Command::Export && !args.positional.empty())
         UsageError(Say(kIdErrExportWords));
+    if (args.command == Command::Ics && !args.positional.empty())
+        UsageError(Say(kIdErrIcsWords));
+    if (args.to && args.months)
+        UsageError(Say(kIdErrToAndMonths));
     return args;
 }
 

@@ -26,7 +26,7 @@ private:
 [[noreturn]] inline void UsageError(const std::string& message) { throw CliError(kExitUsage, message); }
 [[noreturn]] inline void Failure(const std::string& message) { throw CliError(kExitFailure, message); }
 
-enum class Command { None, Day, Month, Year, Zmanim, Export, Help, Version };
+enum class Command { None, Day, Month, Year, Zmanim, Export, Ics, Help, Version };
 
 struct CLI_ARGS {
     Command command = Command::None;
@@ -41,7 +41,11 @@ struct CLI_ARGS {
     std::optional<std::string> row;
     std::optional<std::string> zone;     // an IANA zone for the location
     std::optional<std::string> date;     // export --date
-    std::optional<std::string> output;   // export -o
+    std::optional<std::string> output;   // export, ics -o
+    std::optional<std::string> from;     // ics --from
+    std::optional<std::string> to;       // ics --to
+    std::optional<int> months;           // ics --months
+    std::optional<std::string> include;  // ics --include
     std::optional<int> year;             // export --year
     std::optional<int> clock;            // 12 or 24
     std::optional<int> language;         // language id

@@ -259,6 +259,7 @@ int RunCli(const std::vector<std::string>& words, COutput& out, COutput& err) {
         case Command::Year: return RunYear(args, context, out);
         case Command::Zmanim: return RunZmanim(args, context, out);
         case Command::Export: return RunExport(args, context, out);
+        case Command::Ics: return RunIcs(args, context, out);
         default: UsageError(Say(kIdErrNoCommand));
         }
     } catch (const CliError& error) {

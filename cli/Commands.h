@@ -23,6 +23,7 @@ int RunMonth(const CLI_ARGS& args, const CLI_CONTEXT& context, COutput& out);
 int RunYear(const CLI_ARGS& args, const CLI_CONTEXT& context, COutput& out);
 int RunZmanim(const CLI_ARGS& args, const CLI_CONTEXT& context, COutput& out);
 int RunExport(const CLI_ARGS& args, const CLI_CONTEXT& context, COutput& out);
+int RunIcs(const CLI_ARGS& args, const CLI_CONTEXT& context, COutput& out); // IcsCommand.cpp
 
 // The help of the program (Command::None) or of one command.
 std::string HelpText(Command command);

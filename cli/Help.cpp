@@ -18,6 +18,7 @@ constexpr const char* kProgramHelp =
     "  year [HEBREW-YEAR]    the facts of a Hebrew year and its seventeen fixed days\n"
     "  zmanim [DATE]         the zmanim of a day\n"
     "  export                one civil year as a TAB-separated UTF-16 file for spreadsheets\n"
+    "  ics                   a calendar file (iCalendar) for phones and web calendars\n"
     "  help [COMMAND]        this text, or the help of a command\n"
     "\n"
     "Dates: an ISO civil date (2024-04-23), a Hebrew date with its year\n"
@@ -123,6 +124,33 @@ constexpr const char* kExportHelp =
     "  vessant export --year 2025 -o 2025.csv\n"
     "  vessant export --place Pittsburgh --clock 24 > year.csv\n";
 
+constexpr const char* kIcsHelp =
+    "Usage: vessant ics [--from DATE] [--to DATE | --months N] [--include KINDS]\n"
+    "                   [-o FILE] [--place NAME | --row ROW] [--transition 1..3] [--lang ID]\n"
+    "\n"
+    "Writes an iCalendar file (RFC 5545) of the days from DATE (today without --from) to\n"
+    "the --to DATE, or through N months (12 without either), for phones and web\n"
+    "calendars. Holidays, the weekly portion, the study portions and your events are\n"
+    "whole-day entries; candle lighting, the end of Shabbat and festivals, the times of\n"
+    "fasts and chametz and your reminders are timed entries in UTC, so every calendar\n"
+    "shows them at the location's moment in its own zone. A reminder at a clock time\n"
+    "rings at that time wherever you are; a reminder at a zman carries its minutes\n"
+    "before or after as the alarm's offset. Every entry has a UID made of its day and\n"
+    "what it is: importing a new file over an older one updates, never duplicates.\n"
+    "\n"
+    "KINDS, separated by commas: festivals, cholhamoed, fasts, roshchodesh, omer, other,\n"
+    "portion, candles, fasttimes, events, reminders, dafyomi, yerushalmi, mishna,\n"
+    "halacha, tanach; or the groups default (everything but the study portions), study\n"
+    "and all. Without --include: default.\n"
+    "\n"
+    "Without -o (or with -o -) the file goes to standard output; a file is written\n"
+    "beside its final place and renamed over it only when complete.\n"
+    "\n"
+    "Examples:\n"
+    "  vessant ics --place Jerusalem -o jerusalem.ics\n"
+    "  vessant ics --from \"1 Tishrei 5785\" --to \"29 Elul 5785\" --include default,dafyomi\n"
+    "  vessant ics --months 3 --include candles,events > next.ics\n";
+
 } // namespace
 
 std::string HelpText(Command command) {
@@ -132,6 +160,7 @@ std::string HelpText(Command command) {
     case Command::Year: return kYearHelp;
     case Command::Zmanim: return kZmanimHelp;
     case Command::Export: return kExportHelp;
+    case Command::Ics: return kIcsHelp;
     default: return kProgramHelp;
     }
 }

@@ -5,6 +5,7 @@
 #include "calendar/TextTemplate.h"
 #include "locations/LocationCoordinates.h"
 #include "text/TextTable.h"
+#include "userdata/Reminders.h"
 #include "zmanim/DstRules.h"
 #include "zmanim/ShitotStore.h"
 #include "zmanim/Zmanim.h"
@@ -84,6 +85,21 @@ void CDayBuilder::BuildStudy(DAY_FACTS& facts) const {
     facts.study[static_cast<std::size_t>(StudyProgramme::TanachYomi)] = TanachYomiText(TanachYomi(jdn));
 }
 
+void CDayBuilder::BuildReminders(DAY_FACTS& facts) {
+    static_assert(kZmanChatzotLayla - kZmanAlot == static_cast<int>(DayZman::ChatzotLayla));
+    for (const _reminder& reminder : *inputs_.reminders) {
+        if (!ReminderRecursOn(reminder, facts.date))
+            continue;
+        if (reminder.timeKind == kReminderTimeClock) {
+            facts.reminders.push_back({reminder, {reminder.hour, reminder.minute}});
+        } else if (reminder.timeKind == kReminderTimeZman && reminder.zman >= kZmanAlot &&
+                   reminder.zman <= kZmanChatzotLayla) {
+            const auto which = static_cast<DayZman>(reminder.zman - kZmanAlot);
+            facts.reminders.push_back({reminder, DayZmanClock(ZmanimOf(facts.date.dayNumber), which)});
+        }
+    }
+}
+
 void CDayBuilder::Build(const DATE_STRUCT& date, unsigned parts, DAY_FACTS& facts) {
     facts.date = date;
     facts.weekday = Weekday(date);
@@ -102,6 +118,7 @@ void CDayBuilder::Build(const DATE_STRUCT& date, unsigned parts, DAY_FACTS& fact
         text.clear();
     facts.dstStatus = 0;
     facts.events.clear();
+    facts.reminders.clear();
 
     const bool wantsEntries = (parts & (kDayHolidays | kDayHolidayTimes | kDayHaftarah)) != 0;
     if (wantsEntries)
@@ -122,6 +139,8 @@ void CDayBuilder::Build(const DATE_STRUCT& date, unsigned parts, DAY_FACTS& fact
         facts.dstStatus = DstStatus(zmanim_.dstRule, date.dayNumber);
     if ((parts & kDayEvents) && inputs_.events != nullptr)
         inputs_.events->EventsOnDay(date, facts.events);
+    if ((parts & kDayReminders) && inputs_.reminders != nullptr)
+        BuildReminders(facts);
     if (parts & kDayZmanim)
         FillDayZmanim(ZmanimOf(date.dayNumber), facts.zmanim);
 }

@@ -29,6 +29,7 @@ private:
     void BuildHolidays(DAY_FACTS& facts, bool withTimes);
     void BuildShabbat(DAY_FACTS& facts, unsigned parts);
     void BuildStudy(DAY_FACTS& facts) const;
+    void BuildReminders(DAY_FACTS& facts);
     std::wstring OmerText(std::int32_t count) const;
 
     DAY_INPUTS inputs_;

@@ -2,8 +2,8 @@
 // What a day shows, for one location and one set of choices: its holidays and special
 // days with their texts and clock times, the Shabbat portion and its times, the haftarah
 // of the rite, the five study portions, the change of the clocks, the user's events and
-// the zmanim. Every view of a day (month cells, reports, panels, prints, the export)
-// renders these facts and gathers none of its own.
+// reminders, and the zmanim. Every view of a day (month cells, reports, panels, prints,
+// the exports) renders these facts and gathers none of its own.
 //
 // A record is filled in place and can be filled again for the next day: its texts keep
 // their storage, so a year walked day by day allocates little.
@@ -16,6 +16,7 @@
 #include "dayview/DayZmanim.h"
 #include "dayview/HolidayClock.h"
 #include "userdata/EventList.h"
+#include "userdata/Reminder.h"
 
 #include <array>
 #include <string>
@@ -34,7 +35,8 @@ enum DayPart : unsigned {
     kDayEvents = 1u << 6,       // the user's events
     kDayDst = 1u << 7,
     kDayZmanim = 1u << 8,
-    kDayEverything = (1u << 9) - 1,
+    kDayReminders = 1u << 9,    // the user's reminders that come up on the day
+    kDayEverything = (1u << 10) - 1,
 };
 
 struct DAY_HOLIDAY_TIME {
@@ -51,6 +53,13 @@ struct DAY_HOLIDAY {
     int TimesShown() const { return timeCount < 0 ? 1 : timeCount; }
     // The Omer count is a line of its own, not a holiday: views do not colour it as one.
     bool IsOmerCount() const { return code == kCodeOmer; }
+};
+
+// A reminder that comes up on the day, with the clock time it is set by: its own clock
+// time, or the zman's time that day before the reminder's offset is added.
+struct DAY_REMINDER {
+    _reminder reminder;
+    CLOCK_TIME time;
 };
 
 inline constexpr int kStudyProgrammes = 5;
@@ -96,6 +105,7 @@ struct DAY_FACTS {
 
     int dstStatus = 0;            // DstStatus of the location's rule
     std::vector<EVENT_OCCURRENCE> events;
+    std::vector<DAY_REMINDER> reminders; // those with a clock time or a zman, in list order
     DAY_ZMANIM zmanim;
 };
 

@@ -40,6 +40,19 @@ static_assert(std::size(kClockRows) + std::size(kDurationRows) == kDayZmanCount)
 
 } // namespace
 
+CLOCK_TIME DayZmanClock(const ZMANIM_STRUCT& zmanim, DayZman which) {
+    const auto row = static_cast<std::size_t>(which);
+    return row < std::size(kClockRows) ? kClockRows[row].get(zmanim) : CLOCK_TIME{};
+}
+
+int DayZmanLabel(DayZman which) {
+    const auto row = static_cast<std::size_t>(which);
+    if (row < std::size(kClockRows))
+        return kClockRows[row].labelId;
+    const std::size_t duration = row - std::size(kClockRows);
+    return duration < std::size(kDurationRows) ? kDurationRows[duration].labelId : 0;
+}
+
 void FillDayZmanim(const ZMANIM_STRUCT& zmanim, DAY_ZMANIM& out) {
     std::size_t i = 0;
     for (const CLOCK_ROW& row : kClockRows)

@@ -31,6 +31,13 @@ inline const DAY_ZMAN& ZmanOf(const DAY_ZMANIM& zmanim, DayZman which) {
     return zmanim[static_cast<std::size_t>(which)];
 }
 
+// One clock time of the list (Alot .. ChatzotLayla) from a zmanim record already computed
+// for the day; a duration gives 00:00.
+CLOCK_TIME DayZmanClock(const ZMANIM_STRUCT& zmanim, DayZman which);
+
+// The string resource of the label of one entry of the list.
+int DayZmanLabel(DayZman which);
+
 // The list from a zmanim record already computed for the day.
 void FillDayZmanim(const ZMANIM_STRUCT& zmanim, DAY_ZMANIM& out);
 

@@ -11,6 +11,11 @@ std::int32_t HolidayTimeDay(HolidayTime time, std::int32_t jdn, TimesView view) 
     return jdn;
 }
 
+std::int32_t HolidayTimeClockDay(HolidayTime time, std::int32_t jdn, TimesView view) {
+    const std::int32_t zmanimDay = HolidayTimeDay(time, jdn, view);
+    return time == HolidayTime::CandleLighting ? zmanimDay - 1 : zmanimDay;
+}
+
 CLOCK_TIME ZmanOfHolidayTime(const ZMANIM_STRUCT& z, int candleLighting, HolidayTime time) {
     switch (time) {
     case HolidayTime::CandleLighting: return GetCandleLighting(z, candleLighting);

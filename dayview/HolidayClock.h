@@ -25,6 +25,11 @@ inline bool FirstBornFastTimed(TimesView view) { return view == TimesView::Whole
 // already looks back to the evening before by its own rule).
 std::int32_t HolidayTimeDay(HolidayTime time, std::int32_t jdn, TimesView view);
 
+// The civil day on whose clock a holiday time of day `jdn` stands: candle lighting is lit
+// on the evening before the day it belongs to; every other time stands on the day its
+// zmanim are read from (HolidayTimeDay).
+std::int32_t HolidayTimeClockDay(HolidayTime time, std::int32_t jdn, TimesView view);
+
 // The zman a holiday time is, from a zmanim record computed for HolidayTimeDay.
 // candleLighting is the location's candle-lighting choice.
 CLOCK_TIME ZmanOfHolidayTime(const ZMANIM_STRUCT& zmanim, int candleLighting, HolidayTime time);

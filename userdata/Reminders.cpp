@@ -51,6 +51,28 @@ std::optional<LocalSeconds> DueTimeOnDay(const _reminder& reminder, const DATE_S
     return std::nullopt;
 }
 
+bool ReminderRecursOn(const _reminder& reminder, const DATE_STRUCT& day) {
+    if (reminder.deleted == 1)
+        return false;
+    switch (reminder.recurrence) {
+    case kReminderDaily:
+        return true;
+    case kReminderWeekdays:
+        return reminder.weekdays[static_cast<std::size_t>(Weekday(day) - 1)] != 0;
+    case kReminderHebrewDay:
+        return reminder.hebrewDay >= 1 &&
+               day.hebDay == std::min(reminder.hebrewDay, HebrewMonthLength(day.hebMonth, day.hebYear));
+    case kReminderCivilDay: {
+        if (reminder.civilDay < 1)
+            return false;
+        const DATE_TRIPLE shown = CivilDateForDisplay(day);
+        return shown.day == std::min(reminder.civilDay, CivilMonthLength(day, shown.month));
+    }
+    default:
+        return false;
+    }
+}
+
 std::optional<LocalSeconds> NextDueTime(const _reminder& reminder, LocalSeconds now,
                                         const ZmanClockFunction& zmanClock,
                                         const DATE_STRUCT& like) {

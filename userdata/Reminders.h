@@ -40,6 +40,12 @@ ZmanClockFunction ZmanClockAt(const REMINDER_LOCATION& location);
 std::optional<LocalSeconds> DueTimeOnDay(const _reminder& reminder, const DATE_STRUCT& day,
                                          const ZmanClockFunction& zmanClock);
 
+// Whether a reminder that is not deleted comes up on a civil day by its recurrence: every
+// day; on a weekday whose flag is set; on its day of the Hebrew or civil month, lowered to
+// the month's length (day 30 comes up on the 29th of a 29-day month). The time is not
+// looked at.
+bool ReminderRecursOn(const _reminder& reminder, const DATE_STRUCT& day);
+
 // The first due time strictly after `now`, searched from now's own day: daily; on the
 // weekdays whose flag is set; on hebrewDay of each Hebrew month or civilDay of each civil
 // month, lowered to the month's length. Nothing when there is none (no time, no weekday

@@ -4,6 +4,7 @@
 #include "app/ui/DayDetailsBar.h"
 #include "app/ui/Dialogs.h"
 #include "app/ui/HelpProgram.h"
+#include "app/ui/IcsTextIds.h"
 #include "app/ui/Icons.h"
 #include "app/ui/Messages.h"
 #include "app/ui/StatusTexts.h"
@@ -153,6 +154,7 @@ void CMainFrame::BuildActions() {
     add(kCmdAbout, kIdMenuAbout, -1);
     add(kCmdExit, kIdMenuExit, -1);
     add(kCmdExport, kIdMenuExport, -1);
+    add(kCmdIcsExport, kIdMenuIcsExport, -1);
     add(kCmdViewHebrew, kIdMenuViewHebrew, -1);
     add(kCmdViewCivil, kIdMenuViewCivil, -1);
     for (int command : {kCmdViewHover, kCmdViewMenu, kCmdViewToolbar})
@@ -170,6 +172,7 @@ void CMainFrame::BuildMenuBar() {
     QMenu* file = bar->addMenu(UiText(kIdMenuFile));
     file->addAction(Action(kCmdReminders));
     file->addAction(Action(kCmdExport));
+    file->addAction(Action(kCmdIcsExport));
     file->addSeparator();
     file->addAction(Action(kCmdExit));
     QMenu* view = bar->addMenu(UiText(kIdMenuView));
@@ -200,6 +203,7 @@ void CMainFrame::BuildToolBar() {
     auto* fileMenu = new QMenu(this);
     fileMenu->addAction(Action(kCmdReminders));
     fileMenu->addAction(Action(kCmdExport));
+    fileMenu->addAction(Action(kCmdIcsExport));
     fileMenu->addAction(Action(kCmdExit));
     auto* fileButton = new QToolButton(toolbar_);
     fileButton->setDefaultAction(Action(kCmdFile));
@@ -323,6 +327,9 @@ void CMainFrame::RunCommand(int command) {
     }
     case kCmdExport:
         Export();
+        break;
+    case kCmdIcsExport:
+        ExportCalendar();
         break;
     case kCmdDetails:
     case kCmdDayDetails:

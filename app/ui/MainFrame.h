@@ -100,6 +100,8 @@ private:
     void RestoreFromTray();
     void StartHelp();
     void Export();
+    // The calendar file (MainFrameIcs.cpp).
+    void ExportCalendar();
     void SaveSettings();
     QString TodayText() const;
 

@@ -106,6 +106,15 @@ TEST(CliProgram, BadInputGetsOneLineAndTheRightStatus) {
         {{"bogus"}, 2, "unknown command \"bogus\""},
         {{}, 2, "no command given"},
         {{"export", "-o", "/nonexistent/folder/2024.csv"}, 1, "cannot write \"/nonexistent/folder/2024.csv\""},
+        {{"ics", "-o", "/nonexistent/folder/a.ics"}, 1, "cannot write \"/nonexistent/folder/a.ics\""},
+        {{"ics", "--from", "2025-02-01", "--to", "2025-01-31"}, 2,
+         "the range ends on 2025-01-31, before it begins on 2025-02-01"},
+        {{"ics", "--include", "festivals,chanukah"}, 2, "unknown kind \"chanukah\" in --include"},
+        {{"ics", "--to", "2026-01-01", "--months", "3"}, 2, "--to and --months both end the range"},
+        {{"ics", "--months", "0"}, 2, "--months must be 1 to 1200, not 0"},
+        {{"ics", "--from", "9999-06-01"}, 2, "the range must lie within the civil years 1 to 9999"},
+        {{"ics", "2025"}, 2, "ics takes no words"},
+        {{"ics", "--json"}, 2, "--json is not an option of \"ics\""},
     };
     for (const Case& c : kCases) {
         std::string joined;
@@ -174,7 +183,7 @@ TEST(CliProgram, HebrewModuleBesideTheProgramLeavesNoEnglishLabel) {
 TEST(CliProgram, HelpForTheProgramAndEachCommand) {
     for (const std::vector<std::string>& words : std::vector<std::vector<std::string>>{
              {"--help"}, {"help"}, {"help", "day"}, {"day", "--help"}, {"month", "-h"}, {"year", "--help"},
-             {"zmanim", "--help"}, {"export", "--help"}}) {
+             {"zmanim", "--help"}, {"export", "--help"}, {"ics", "--help"}}) {
         const RUN run = RunProgram(words, kNoDataFolder);
         EXPECT_EQ(run.status, 0);
         EXPECT_TRUE(Contains(run.out, "Usage: vessant")) << run.out;
@@ -184,6 +193,19 @@ TEST(CliProgram, HelpForTheProgramAndEachCommand) {
         }
     }
     EXPECT_TRUE(Contains(RunProgram({"help", "export"}, kNoDataFolder).out, "Usage: vessant export"));
+}
+
+// A range of months ends the day before the same day of the last month, lowered to that
+// month's length: one month from 31 January is 31 January to 27 February.
+TEST(CliProgram, IcsRangeOfMonths) {
+    const RUN run = RunProgram({"ics", "--from", "2025-01-31", "--months", "1", "--include", "dafyomi"}, kNoDataFolder);
+    ASSERT_EQ(run.status, 0) << run.err;
+    std::size_t entries = 0;
+    for (std::size_t at = 0; (at = run.out.find("BEGIN:VEVENT", at)) != std::string::npos; ++at)
+        ++entries;
+    EXPECT_EQ(entries, 28u);
+    EXPECT_TRUE(Contains(run.out, "DTSTART;VALUE=DATE:20250227\r\n"));
+    EXPECT_FALSE(Contains(run.out, "DTSTART;VALUE=DATE:20250228\r\n"));
 }
 
 // The export of a year: the same bytes to standard output and to a file, from run to run,

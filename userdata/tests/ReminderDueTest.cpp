@@ -153,3 +153,53 @@ TEST(ReminderDue, LocalSecondsRoundTrip) {
     EXPECT_EQ(At(1970, 1, 2, 0, 0), 86400);
     EXPECT_EQ(DayNumberOf(platform::LOCAL_TIME{2023, 9, 16, 0, 0, 0, 0}), 2460204);
 }
+
+// The days a reminder comes up on, for a calendar file: a day of the month past the
+// month's end stands on its last day; a deleted reminder comes up on none.
+TEST(ReminderDue, DaysAReminderComesUpOn) {
+    _reminder weekdays = ClockReminder(7, 0, kReminderWeekdays);
+    weekdays.weekdays = {0, 1, 0, 0, 0, 1, 0}; // Monday and Friday
+    _reminder civil31 = ClockReminder(7, 0, kReminderCivilDay);
+    civil31.civilDay = 31;
+    _reminder hebrew30 = ClockReminder(7, 0, kReminderHebrewDay);
+    hebrew30.hebrewDay = 30;
+    _reminder deleted = ClockReminder(7, 0, kReminderDaily);
+    deleted.deleted = 1;
+    const auto civil = [](int y, int m, int d) {
+        DATE_STRUCT date;
+        SetTransition(date, kTransitionUK);
+        EXPECT_TRUE(SetCivilDate(date, y, m, d));
+        return date;
+    };
+    const auto hebrew = [](int y, int m, int d) {
+        DATE_STRUCT date;
+        SetTransition(date, kTransitionUK);
+        EXPECT_TRUE(SetHebrewDate(date, y, m, d));
+        return date;
+    };
+    struct Case {
+        const _reminder* reminder;
+        DATE_STRUCT day;
+        bool comesUp;
+    };
+    const Case kCases[] = {
+        {&weekdays, civil(2025, 3, 3), true},   // Monday
+        {&weekdays, civil(2025, 3, 4), false},  // Tuesday
+        {&weekdays, civil(2025, 3, 7), true},   // Friday
+        {&civil31, civil(2025, 1, 31), true},
+        {&civil31, civil(2025, 4, 30), true},
+        {&civil31, civil(2025, 2, 28), true},
+        {&civil31, civil(2024, 2, 28), false},  // 2024 has 29 February
+        {&civil31, civil(2024, 2, 29), true},
+        {&civil31, civil(2025, 3, 30), false},
+        {&hebrew30, hebrew(5785, 8, 30), true}, // Nisan has 30 days
+        {&hebrew30, hebrew(5785, 8, 29), false},
+        {&hebrew30, hebrew(5785, 9, 29), true}, // Iyar has 29
+        {&deleted, civil(2025, 3, 3), false},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(std::to_string(c.day.civYear) + "-" + std::to_string(c.day.civMonth) + "-" +
+                     std::to_string(c.day.civDay) + " recurrence " + std::to_string(c.reminder->recurrence));
+        EXPECT_EQ(ReminderRecursOn(*c.reminder, c.day), c.comesUp);
+    }
+}
