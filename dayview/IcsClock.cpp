@@ -2,9 +2,10 @@
 
 #include "calendar/HebrewCalendar.h"
 #include "locations/LocationCoordinates.h"
-#include "zmanim/DstRules.h"
+#include "zmanim/ZoneClock.h"
 
 #include <chrono>
+#include <cmath>
 
 namespace vessant {
 namespace {
@@ -40,11 +41,16 @@ std::string Stamp(std::int32_t day, int hour, int minute, int second, bool withT
 
 } // namespace
 
-CIcsClock::CIcsClock(const LOC_STRUCT& location)
-    : zoneMinutes_(LocationCoordinates(location).zoneOffsetTenths * 6), dstRule_(location.dstRule) {}
+CIcsClock::CIcsClock(const LOC_STRUCT& location) {
+    const LOCATION_COORDINATES coordinates = LocationCoordinates(location);
+    zoneTenths_ = coordinates.zoneOffsetTenths;
+    clockRule_ = coordinates.dstRule;
+}
 
 int CIcsClock::OffsetMinutes(std::int32_t zmanimDay) const {
-    return zoneMinutes_ + (DstStatus(dstRule_, zmanimDay) > kDstEnds ? 60 : 0);
+    // Tenths of an hour are six minutes; a zone of 5:45 is 57.5 tenths, still whole minutes.
+    const DAY_CLOCK clock = DayClock(zoneTenths_, clockRule_, zmanimDay);
+    return static_cast<int>(std::lround(clock.timeZoneTenths * 6)) + (clock.dstActive ? 60 : 0);
 }
 
 std::string CIcsClock::UtcDateTime(std::int32_t clockDay, CLOCK_TIME time, std::int32_t zmanimDay) const {

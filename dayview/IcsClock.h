@@ -20,7 +20,8 @@ public:
 
     // Minutes the location's clock is ahead of Universal Time in the times computed for
     // civil day `zmanimDay`: the zone, and one hour while daylight saving is in force
-    // that day (the whole day, as the zmanim take it).
+    // that day (the whole day, as the zmanim take it). A location that names an IANA zone
+    // takes both from that zone, as its zmanim do.
     int OffsetMinutes(std::int32_t zmanimDay) const;
 
     // "20250307T222300Z": the moment the location's clock shows `time` on civil day
@@ -28,8 +29,8 @@ public:
     std::string UtcDateTime(std::int32_t clockDay, CLOCK_TIME time, std::int32_t zmanimDay) const;
 
 private:
-    int zoneMinutes_ = 0;
-    int dstRule_ = 0;
+    double zoneTenths_ = 0;
+    int clockRule_ = 0; // a daylight-saving rule or a zone clock (zmanim/ZoneClock.h)
 };
 
 // "20250307": a civil day (the Gregorian calendar, as iCalendar counts).

@@ -180,6 +180,25 @@ TEST(IcsClock, ClockTimesBecomeUtcWithTheOffsetOfTheirDay) {
     EXPECT_EQ(IcsUtcStamp(1735689600 + 3661), "20250101T010101Z");
 }
 
+// A place that names an IANA zone is turned to UTC by that zone's clock, whatever rule
+// its row still carries: Sydney is +10 in winter and +11 from 4 October 2026, and Kathmandu
+// is +5:45 all year.
+TEST(IcsClock, AZoneOfTheSystemDatabaseGivesTheOffsetOfItsDay) {
+    LOC_STRUCT sydney = NewYork(); // New York's zone number and rule, which the zone overrides
+    sydney.zoneName = L"Australia/Sydney";
+    LOC_STRUCT kathmandu = sydney;
+    kathmandu.zoneName = L"Asia/Kathmandu";
+    const CIcsClock sydneyClock(sydney);
+    const CIcsClock kathmanduClock(kathmandu);
+    if (sydneyClock.OffsetMinutes(Civil(2026, 7, 1).dayNumber) == 0)
+        GTEST_SKIP() << "no time-zone database on this machine";
+    EXPECT_EQ(sydneyClock.OffsetMinutes(Civil(2026, 7, 1).dayNumber), 600);
+    EXPECT_EQ(sydneyClock.OffsetMinutes(Civil(2026, 10, 10).dayNumber), 660);
+    EXPECT_EQ(sydneyClock.UtcDateTime(Civil(2026, 10, 10).dayNumber, {6, 20}, Civil(2026, 10, 10).dayNumber),
+              "20261009T192000Z");
+    EXPECT_EQ(kathmanduClock.OffsetMinutes(Civil(2026, 1, 1).dayNumber), 345);
+}
+
 // The candle lighting of each Friday of March 2025 in New York is the Shabbat's own
 // time of the day model, on the Friday, one hour less ahead of UTC after the change.
 TEST_F(IcsExport, CandleLightingAcrossTheChangeOfTheClocks) {
