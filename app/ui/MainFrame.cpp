@@ -6,6 +6,8 @@
 #include "app/ui/HelpProgram.h"
 #include "app/ui/Icons.h"
 #include "app/ui/Messages.h"
+#include "app/ui/PrefsIcon.h"
+#include "app/ui/PrefsTextIds.h"
 #include "app/ui/StatusTexts.h"
 #include "app/ui/UiText.h"
 #include "app/ui/UiTextIds.h"
@@ -152,6 +154,7 @@ void CMainFrame::BuildActions() {
     add(kCmdCivil, UiText(kIdButtonCivil), 1);
     add(kCmdHebrew, UiText(kIdButtonHebrew), 2);
     add(kCmdLocation, UiText(kIdButtonLocation), 3);
+    add(kCmdOptions, UiText(kIdButtonOptions), -1)->setIcon(OptionsButtonImage());
     add(kCmdHelp, UiText(kIdButtonHelp), 7);
     add(kCmdHelpTopics, UiText(kIdMenuHelpTopics), -1);
     add(kCmdAcknowledgments, UiText(kIdMenuAcknowledgments), -1);
@@ -175,6 +178,8 @@ void CMainFrame::BuildMenuBar() {
     QMenuBar* bar = menuBar();
     bar->clear();
     QMenu* file = bar->addMenu(UiText(kIdMenuFile));
+    file->addAction(UiText(kIdMenuOptions), this, [this] { RunCommand(kCmdOptions); })
+        ->setObjectName(QStringLiteral("menuOptions"));
     file->addAction(Action(kCmdExport));
     file->addSeparator();
     file->addAction(Action(kCmdExit));
@@ -217,6 +222,7 @@ void CMainFrame::BuildToolBar() {
     toolbar_->addAction(Action(kCmdHebrew));
     toolbar_->addSeparator();
     toolbar_->addAction(Action(kCmdLocation));
+    toolbar_->addAction(Action(kCmdOptions));
     // Help: the button starts the help, its arrow opens menu 171.
     auto* helpMenu = new QMenu(this);
     for (int command : {kCmdHelpTopics, kCmdAcknowledgments, kCmdDisclaimer, kCmdDonations, kCmdAbout})
@@ -322,6 +328,9 @@ void CMainFrame::RunCommand(int command) {
     }
     case kCmdExport:
         Export();
+        break;
+    case kCmdOptions:
+        RunOptions();
         break;
     case kCmdDetails:
     case kCmdDayDetails:
