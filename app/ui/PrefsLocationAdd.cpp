@@ -76,12 +76,13 @@ CLocationAdd::CLocationAdd(PREFS_SESSION& session, QWidget* parent)
     sources_->addItem(UiText(kIdDiaspora));
     for (const std::wstring& section : LocationsIniSections(locationsIni_))
         sources_->addItem(Q(section));
-    sources_->setCurrentIndex(-1);
+    sources_->setCurrentIndex(kSourceIsrael);
     filter_->setPlaceholderText(UiText(kIdFilterHint));
     filter_->setClearButtonEnabled(true);
     latitude_->setReadOnly(true);
     longitude_->setReadOnly(true);
     FillDstChoices(dst_);
+    FillShitaChoices(shita_, session_.shitot);
     FillCandleChoices(candles_);
     add_->setEnabled(false);
 
@@ -111,7 +112,7 @@ CLocationAdd::CLocationAdd(PREFS_SESSION& session, QWidget* parent)
     layout->addWidget(add_, 0, Qt::AlignRight);
     layout->addWidget(done_);
     layout->addStretch(1);
-    FillPlaces();
+    ChooseSource(kSourceIsrael);
 }
 
 void CLocationAdd::Activate() {

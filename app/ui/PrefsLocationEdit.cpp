@@ -26,6 +26,7 @@ QSpinBox* Spin(QWidget* parent, const char* name, int maximum) {
     auto* spin = new QSpinBox(parent);
     spin->setObjectName(QString::fromLatin1(name));
     spin->setRange(0, maximum);
+    spin->setMinimumWidth(spin->fontMetrics().horizontalAdvance(QStringLiteral("0000")) + 30);
     return spin;
 }
 

@@ -17,6 +17,7 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QSpinBox>
+#include <QTreeWidget>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -217,6 +218,7 @@ bool ReadDegrees(const QString& text, double& degrees) {
 CShitaSheet::CShitaSheet(int titleId, const SHITA_STRUCT& shita, bool viewOnly, QWidget* parent)
     : CTreeSheet(UiText(titleId), UiText(titleId), parent), shita_(shita) {
     setObjectName(QStringLiteral("shitaSheet"));
+    Tree()->setRootIsDecorated(false); // ten pages, no groups
     SHITA_STRUCT& s = shita_;
     AddPage(new CShitaNamePage(s.name, this));
 

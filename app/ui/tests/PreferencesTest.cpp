@@ -509,6 +509,10 @@ TEST_F(PreferencesTest, EveryPageFitsItsControlsInTheSheet) {
     };
     PREFS_SESSION session(OptionsStore(), ProgramLocations(), ProgramShitot());
     CPreferencesSheet sheet(session);
+    // A place chosen, so the Add page shows what it fills in.
+    QWidget* add = sheet.Page(kPageAddLocation);
+    EXPECT_EQ(Find<QComboBox>(add, QStringLiteral("source"))->currentIndex(), 0); // Israel at first
+    Choose(Find<QComboBox>(add, QStringLiteral("places")), QStringLiteral("Haifa, Israel"));
     check(sheet, "prefs");
     SHITA_STRUCT shita = NewShitaDefaults();
     shita.tzeitShabbatShita = 6;
