@@ -17,6 +17,7 @@
 #include "locations/LocationList.h"
 #include "locations/LocationRow.h"
 #include "platform/ProfileFile.h"
+#include "userdata/Reminders.h"
 #include "zmanim/ShitotStore.h"
 
 #include <QApplication>
@@ -34,8 +35,10 @@
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolBar>
 #include <QTreeWidget>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <map>
@@ -152,6 +155,61 @@ TEST_F(PreferencesTest, OneSettingOnEveryPageIsSavedOnOk) {
     EXPECT_EQ(View()->Location().city, L"Pittsburgh");
     EXPECT_EQ(OptionsStore().options().clockFormat, 24);
     EXPECT_NE(app_->Frame()->Pane(106)->text().indexOf(QStringLiteral("Pittsburgh")), -1);
+}
+
+TEST_F(PreferencesTest, OptionsSitsAfterLocationOnTheToolbarAndInTheFileMenu) {
+    CMainFrame* frame = Start();
+    const QList<QAction*> buttons = frame->ToolBar()->actions();
+    const auto location = std::find(buttons.begin(), buttons.end(), frame->Action(kCmdLocation));
+    ASSERT_NE(location, buttons.end());
+    ASSERT_NE(location + 1, buttons.end());
+    EXPECT_EQ(*(location + 1), frame->Action(kCmdOptions));
+    EXPECT_EQ(frame->Action(kCmdOptions)->text(), QStringLiteral("Options"));
+    EXPECT_EQ(frame->Action(kCmdOptions)->toolTip(), QStringLiteral("Settings and options"));
+    auto* menuItem = frame->findChild<QAction*>(QStringLiteral("menuOptions"));
+    ASSERT_NE(menuItem, nullptr);
+    EXPECT_EQ(menuItem->text(), QStringLiteral("Options..."));
+    menuItem->trigger();
+    EXPECT_EQ(modals_.back(), QStringLiteral("preferencesSheet"));
+}
+
+TEST_F(PreferencesTest, ANewDefaultLocationRetimesZmanReminders) {
+    Start();
+    _reminder reminder;
+    reminder.msg = L"Mincha";
+    reminder.timeKind = kReminderTimeZman;
+    reminder.zman = kZmanShkia;
+    std::error_code saved;
+    const int id = AddReminder(reminder, &saved);
+    ASSERT_FALSE(saved);
+    const auto atJerusalem = Alarms().DueTime(id);
+    ASSERT_TRUE(atJerusalem.has_value());
+    RunSheet([](CPreferencesSheet& sheet) {
+        Choose(Find<QComboBox>(Show(sheet, kPageLocations), QStringLiteral("defaultLocation")),
+               QStringLiteral("Pittsburgh, PA"));
+        return int(QDialog::Accepted);
+    });
+    const auto atPittsburgh = Alarms().DueTime(id);
+    ASSERT_TRUE(atPittsburgh.has_value());
+    // Sunset on 15 April 2024: 7:08 PM in Jerusalem, about 8:00 PM (daylight time) in
+    // Pittsburgh.
+    auto minutes = [](LocalSeconds due) {
+        const platform::LOCAL_TIME t = LocalTimeOf(due);
+        return t.hour * 60 + t.minute;
+    };
+    EXPECT_EQ(minutes(*atJerusalem), 19 * 60 + 8);
+    EXPECT_NEAR(minutes(*atPittsburgh), 20 * 60, 10);
+}
+
+TEST_F(PreferencesTest, FontSizeRebuildsTheMonthFontsOnOk) {
+    Start();
+    const int medium = View()->Table().Font(kFontLines).pixelSize();
+    RunSheet([](CPreferencesSheet& sheet) {
+        ChooseIndex(Find<QComboBox>(Show(sheet, kPageDisplay), QStringLiteral("c1005")), 0); // Big
+        return int(QDialog::Accepted);
+    });
+    EXPECT_EQ(Options().GetInt(L"Fonts", L"Size", 0), 1);
+    EXPECT_GT(View()->Table().Font(kFontLines).pixelSize(), medium);
 }
 
 TEST_F(PreferencesTest, CancelLeavesTheSettingsAndTheFileAsTheyWere) {
