@@ -151,7 +151,11 @@ void CMainFrame::RetranslateTexts() {
         }
     }
     toolbar_->setWindowTitle(UiText(kIdToolbar));
+    // The menu bar is built again with the new titles; its old menus go with it.
+    const QList<QMenu*> oldMenus = menuBar()->findChildren<QMenu*>(Qt::FindDirectChildrenOnly);
     BuildMenuBar();
+    for (QMenu* menu : oldMenus)
+        menu->deleteLater();
     if (tray_ && tray_->contextMenu()) {
         const QList<QAction*> trayActions = tray_->contextMenu()->actions();
         if (trayActions.size() == 2) {

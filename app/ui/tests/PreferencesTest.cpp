@@ -3,6 +3,7 @@
 
 #include "app/ui/MainFrame.h"
 #include "app/ui/MonthScreen.h"
+#include "app/ui/DayDetailsBar.h"
 #include "app/ui/PrefsColors.h"
 #include "app/ui/PrefsLanguages.h"
 #include "app/ui/PrefsOptionPages.h"
@@ -17,6 +18,7 @@
 #include "locations/LocationList.h"
 #include "locations/LocationRow.h"
 #include "platform/ProfileFile.h"
+#include "text/Language.h"
 #include "userdata/Reminders.h"
 #include "zmanim/ShitotStore.h"
 
@@ -27,6 +29,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
@@ -95,6 +98,7 @@ protected:
         // A load without a "default" marker keeps the list's previous default: the next
         // test starts from the state of a fresh program.
         ProgramLocations() = LOCATION_LIST{};
+        SetHebrewSupportCheck({});
     }
     // Opens the sheet through the Options command; `drive` works its pages and gives the
     // button that closes it.
@@ -210,6 +214,59 @@ TEST_F(PreferencesTest, FontSizeRebuildsTheMonthFontsOnOk) {
     });
     EXPECT_EQ(Options().GetInt(L"Fonts", L"Size", 0), 1);
     EXPECT_GT(View()->Table().Font(kFontLines).pixelSize(), medium);
+}
+
+// A Hebrew module beside the test program for one test: the language the sheet chooses is
+// loaded from where the program looks, and taken away afterwards.
+class HebrewModuleBesideProgram {
+public:
+    HebrewModuleBesideProgram()
+        : file_(std::filesystem::path(QCoreApplication::applicationDirPath().toStdString()) / "Vessant3_0d.lng") {
+        std::ofstream(file_) << "768\t\xD7\x90\xD7\xA4\xD7\xA9\xD7\xA8\xD7\x95\xD7\x99\xD7\x95\xD7\xAA\n"
+                                "901\t\xD7\xA4\xD7\xA8\xD7\x98\xD7\x99 \xD7\x99\xD7\x95\xD7\x9D\n"
+                                "20000\t\xD7\xA7\xD7\x95\xD7\x91\xD7\xA5\n";
+    }
+    ~HebrewModuleBesideProgram() {
+        std::error_code ignored;
+        std::filesystem::remove(file_, ignored);
+    }
+    bool Written() const { return std::filesystem::exists(file_); }
+
+private:
+    std::filesystem::path file_;
+};
+
+TEST_F(PreferencesTest, ANewLanguageIsLoadedAndItsTextsPutOnTheWindow) {
+    HebrewModuleBesideProgram module;
+    ASSERT_TRUE(module.Written());
+    SetHebrewSupportCheck([] { return true; });
+    CMainFrame* frame = Start();
+    RunSheet([](CPreferencesSheet& sheet) {
+        auto* languages = Find<QComboBox>(Show(sheet, kPageDisplay), QStringLiteral("c1009"));
+        const int hebrew = FindData(languages, 13);
+        EXPECT_GE(hebrew, 0);
+        ChooseIndex(languages, hebrew);
+        return int(QDialog::Accepted);
+    });
+    EXPECT_EQ(LanguageState().loadedLanguage, 13);
+    EXPECT_EQ(Options().GetInt(L"Display", L"Language", 0), 13);
+    EXPECT_EQ(frame->layoutDirection(), Qt::RightToLeft);
+    EXPECT_EQ(View()->layoutDirection(), Qt::LeftToRight);
+    EXPECT_EQ(frame->Action(kCmdOptions)->text(), QString::fromUtf8("אפשרויות"));
+    EXPECT_EQ(frame->DayBar()->windowTitle(), QString::fromUtf8("פרטי יום"));
+    EXPECT_EQ(frame->menuBar()->actions().value(0)->text(), QString::fromUtf8("קובץ"));
+    EXPECT_TRUE(frame->windowTitle().startsWith(QChar(0x202A)));
+
+    // Back to English: the texts and the layout return.
+    RunSheet([](CPreferencesSheet& sheet) {
+        ChooseIndex(Find<QComboBox>(Show(sheet, kPageDisplay), QStringLiteral("c1009")), 0);
+        return int(QDialog::Accepted);
+    });
+    SetHebrewSupportCheck({});
+    EXPECT_EQ(LanguageState().loadedLanguage, 9);
+    EXPECT_EQ(frame->layoutDirection(), Qt::LeftToRight);
+    EXPECT_EQ(frame->Action(kCmdOptions)->text(), QStringLiteral("Options"));
+    EXPECT_EQ(frame->menuBar()->actions().value(0)->text(), QStringLiteral("&File"));
 }
 
 TEST_F(PreferencesTest, CancelLeavesTheSettingsAndTheFileAsTheyWere) {
