@@ -40,7 +40,7 @@ std::vector<LOC_STRUCT> TablePlaces(const LOCATION_TABLE_ENTRY& (*entry)(int), s
 
 QString Coordinate(int degrees, int minutes, int directionTextId) {
     const QString letter = UiText(directionTextId).left(1);
-    return Q(FormatTemplate(UiText(kIdTableLatitude).toStdWString(), {degrees, minutes, letter.toStdWString()}));
+    return Q(FormatTemplate(UiText(kIdCoordinateFormat).toStdWString(), {degrees, minutes, letter.toStdWString()}));
 }
 
 } // namespace

@@ -15,6 +15,13 @@ CSheetPage::CSheetPage(int dialogId, int captionId, QWidget* parent)
     setObjectName(QStringLiteral("page%1").arg(dialogId));
 }
 
+CSheetPage::~CSheetPage() {
+    // The controls outlive this part of the page while the widget deletes them: a signal
+    // they send then (a list emptied, a selection cleared) must not reach the page.
+    for (QObject* child : findChildren<QObject*>())
+        child->disconnect(this);
+}
+
 void CSheetPage::Activate() {
     for (const auto& refresh : refreshers_)
         refresh();

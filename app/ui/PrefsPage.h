@@ -22,6 +22,7 @@ class CSheetPage : public QWidget {
     Q_OBJECT
 public:
     CSheetPage(int dialogId, int captionId, QWidget* parent = nullptr);
+    ~CSheetPage() override;
     int CaptionId() const { return captionId_; }
     // The page becomes the one shown: its controls show its values again.
     virtual void Activate();

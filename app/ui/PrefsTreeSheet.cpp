@@ -56,6 +56,13 @@ CTreeSheet::CTreeSheet(const QString& title, const QString& treeTitle, QWidget* 
     layout->addWidget(buttons_);
 }
 
+CTreeSheet::~CTreeSheet() {
+    // Emptying the tree while the dialog deletes it must not show a page of a sheet that
+    // is gone.
+    tree_->disconnect(this);
+    buttons_->disconnect(this);
+}
+
 QTreeWidgetItem* CTreeSheet::AddPage(CSheetPage* page, QTreeWidgetItem* group) {
     const int index = stack_->addWidget(page);
     auto* item = group ? new QTreeWidgetItem(group) : new QTreeWidgetItem(tree_);

@@ -18,6 +18,7 @@ class CTreeSheet : public QDialog {
     Q_OBJECT
 public:
     CTreeSheet(const QString& title, const QString& treeTitle, QWidget* parent = nullptr);
+    ~CTreeSheet() override;
 
     // Adds a page, at the top level or inside a group (the item of an earlier page).
     QTreeWidgetItem* AddPage(CSheetPage* page, QTreeWidgetItem* group = nullptr);
