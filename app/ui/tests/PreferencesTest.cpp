@@ -216,17 +216,15 @@ TEST_F(PreferencesTest, FontSizeRebuildsTheMonthFontsOnOk) {
     EXPECT_GT(View()->Table().Font(kFontLines).pixelSize(), medium);
 }
 
-// A Hebrew module beside the test program for one test: the language the sheet chooses is
-// loaded from where the program looks, and taken away afterwards.
-class HebrewModuleBesideProgram {
+// A file beside the test program for one test, where the program looks for its language
+// modules and locations.ini; taken away afterwards.
+class FileBesideProgram {
 public:
-    HebrewModuleBesideProgram()
-        : file_(std::filesystem::path(QCoreApplication::applicationDirPath().toStdString()) / "Vessant3_0d.lng") {
-        std::ofstream(file_) << "768\t\xD7\x90\xD7\xA4\xD7\xA9\xD7\xA8\xD7\x95\xD7\x99\xD7\x95\xD7\xAA\n"
-                                "901\t\xD7\xA4\xD7\xA8\xD7\x98\xD7\x99 \xD7\x99\xD7\x95\xD7\x9D\n"
-                                "20000\t\xD7\xA7\xD7\x95\xD7\x91\xD7\xA5\n";
+    FileBesideProgram(const char* name, const std::string& text)
+        : file_(std::filesystem::path(QCoreApplication::applicationDirPath().toStdString()) / name) {
+        std::ofstream(file_, std::ios::binary) << text;
     }
-    ~HebrewModuleBesideProgram() {
+    ~FileBesideProgram() {
         std::error_code ignored;
         std::filesystem::remove(file_, ignored);
     }
@@ -236,8 +234,40 @@ private:
     std::filesystem::path file_;
 };
 
+TEST_F(PreferencesTest, LocationsIniSectionsAreSourcesWithTheirOwnChoices) {
+    FileBesideProgram ini("locations.ini",
+                          "[Kehillot]\r\n"
+                          "0=Antwerp\tBelgium\t4\t24\t1\t51\t13\t1\t17\t10\t1\t4\t3\t\r\n"
+                          "1=Bnei Brak\tisrael\t34\t50\t1\t32\t5\t1\t18\t15\t0\t2\t5\t\r\n");
+    ASSERT_TRUE(ini.Written());
+    Start();
+    RunSheet([](CPreferencesSheet& sheet) {
+        QWidget* page = Show(sheet, kPageAddLocation);
+        auto* sources = Find<QComboBox>(page, QStringLiteral("source"));
+        EXPECT_EQ(sources->count(), 3);
+        Choose(sources, QStringLiteral("Kehillot"));
+        auto* places = Find<QComboBox>(page, QStringLiteral("places"));
+        EXPECT_EQ(places->count(), 3);
+        Choose(places, QStringLiteral("Bnei Brak, israel"));
+        EXPECT_EQ(Find<QComboBox>(page, QStringLiteral("shita"))->currentText(), QStringLiteral("Eretz Yisrael (M\"A)"));
+        EXPECT_EQ(Find<QComboBox>(page, QStringLiteral("candles"))->currentText(), QStringLiteral("30"));
+        Click(Find<QPushButton>(page, QStringLiteral("add")));
+        return int(QDialog::Rejected);
+    });
+    const auto& list = ProgramLocations().locations;
+    ASSERT_EQ(list.size(), 3u);
+    EXPECT_EQ(list[0].city, L"Bnei Brak");
+    EXPECT_EQ(list[0].diaspora, 0); // "israel" in any letter case
+    EXPECT_EQ(list[0].dstRule, 15);
+    EXPECT_EQ(list[0].shita, 2);
+    EXPECT_EQ(list[0].candleLighting, 5);
+}
+
 TEST_F(PreferencesTest, ANewLanguageIsLoadedAndItsTextsPutOnTheWindow) {
-    HebrewModuleBesideProgram module;
+    FileBesideProgram module("Vessant3_0d.lng",
+                             "768\t\xD7\x90\xD7\xA4\xD7\xA9\xD7\xA8\xD7\x95\xD7\x99\xD7\x95\xD7\xAA\n"
+                             "901\t\xD7\xA4\xD7\xA8\xD7\x98\xD7\x99 \xD7\x99\xD7\x95\xD7\x9D\n"
+                             "20000\t\xD7\xA7\xD7\x95\xD7\x91\xD7\xA5\n");
     ASSERT_TRUE(module.Written());
     SetHebrewSupportCheck([] { return true; });
     CMainFrame* frame = Start();
