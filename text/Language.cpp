@@ -74,6 +74,14 @@ std::uint16_t LanguageIdOfLocale(const std::string& locale) {
     return 0;
 }
 
+std::string LocaleOfLanguage(int languageId) {
+    for (const auto& entry : kLocaleLanguages) {
+        if (entry.id == languageId)
+            return entry.prefix;
+    }
+    return {};
+}
+
 void DetectSystemLanguage() {
     for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
         const char* value = std::getenv(variable);

@@ -23,6 +23,9 @@ LANGUAGE_STATE& LanguageState();
 // unknown.
 std::uint16_t LanguageIdOfLocale(const std::string& locale);
 
+// The two-letter locale code of a primary language id ("he" for 13); empty when unknown.
+std::string LocaleOfLanguage(int languageId);
+
 // Fills systemLanguage from LC_ALL, LC_MESSAGES, LANG, in that order of precedence.
 void DetectSystemLanguage();
 

@@ -7,6 +7,8 @@
 #include "app/ui/IcsTextIds.h"
 #include "app/ui/Icons.h"
 #include "app/ui/Messages.h"
+#include "app/ui/PrefsIcon.h"
+#include "app/ui/PrefsTextIds.h"
 #include "app/ui/StatusTexts.h"
 #include "app/ui/UiText.h"
 #include "app/ui/UiTextIds.h"
@@ -146,6 +148,7 @@ void CMainFrame::BuildActions() {
     add(kCmdCivil, kIdButtonCivil, 1);
     add(kCmdHebrew, kIdButtonHebrew, 2);
     add(kCmdLocation, kIdButtonLocation, 3);
+    add(kCmdOptions, kIdButtonOptions, -1)->setIcon(OptionsButtonImage());
     add(kCmdHelp, kIdButtonHelp, 7);
     add(kCmdHelpTopics, kIdMenuHelpTopics, -1);
     add(kCmdAcknowledgments, kIdMenuAcknowledgments, -1);
@@ -171,6 +174,8 @@ void CMainFrame::BuildMenuBar() {
     bar->clear();
     QMenu* file = bar->addMenu(UiText(kIdMenuFile));
     file->addAction(Action(kCmdReminders));
+    file->addAction(UiText(kIdMenuOptions), this, [this] { RunCommand(kCmdOptions); })
+        ->setObjectName(QStringLiteral("menuOptions"));
     file->addAction(Action(kCmdExport));
     file->addAction(Action(kCmdIcsExport));
     file->addSeparator();
@@ -222,6 +227,7 @@ void CMainFrame::BuildToolBar() {
     toolbar_->addAction(Action(kCmdEvents));
     toolbar_->addSeparator();
     toolbar_->addAction(Action(kCmdLocation));
+    toolbar_->addAction(Action(kCmdOptions));
     // Help: the button starts the help, its arrow opens menu 171.
     auto* helpMenu = new QMenu(this);
     for (int command : {kCmdHelpTopics, kCmdAcknowledgments, kCmdDisclaimer, kCmdDonations, kCmdAbout})
@@ -330,6 +336,8 @@ void CMainFrame::RunCommand(int command) {
         break;
     case kCmdIcsExport:
         ExportCalendar();
+    case kCmdOptions:
+        RunOptions();
         break;
     case kCmdDetails:
     case kCmdDayDetails:

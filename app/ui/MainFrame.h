@@ -20,6 +20,7 @@ namespace vessant::ui {
 class CChildView;
 class CDayDetailsBar;
 class CYearDetailsBar;
+struct PREFS_SESSION;
 
 // Command numbers of the window.
 enum Command : int {
@@ -28,7 +29,8 @@ enum Command : int {
     kCmdHelpTopics = 32846, kCmdAcknowledgments = 32859, kCmdDisclaimer = 32854,
     kCmdDonations = 32845, kCmdExport = 32857, kCmdAbout = 57664, kCmdExit = 57665, kCmdBarMitzvah = 32855,
     kCmdBatMitzvah = 32856, kCmdViewHover = 20006, kCmdViewMenu = 20007, kCmdViewToolbar = 20008,
-    kCmdDetails = 32890, kCmdDayDetails = 32891, kCmdYearDetails = 32853, kCmdShowDayDetails = 32852
+    kCmdDetails = 32890, kCmdDayDetails = 32891, kCmdYearDetails = 32853, kCmdShowDayDetails = 32852,
+    kCmdOptions = 32779
 };
 
 class CMainFrame : public QMainWindow {
@@ -68,6 +70,10 @@ public:
     // (MainFrameLanguage.cpp).
     void ApplyLanguage();
 
+    // Takes over what the preferences sheet changed, after it closed with OK (and, with
+    // Cancel, only what the location and shita stores saved meanwhile): MainFramePrefs.cpp.
+    void ApplyPreferences(PREFS_SESSION& session, bool accepted);
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
@@ -103,6 +109,9 @@ private:
     // The calendar file (MainFrameIcs.cpp).
     void ExportCalendar();
     void SaveSettings();
+    // The preferences (MainFramePrefs.cpp).
+    void RunOptions();
+    void RearmReminders();
     QString TodayText() const;
 
     COptionsStore& store_;
