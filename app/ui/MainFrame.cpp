@@ -6,6 +6,7 @@
 #include "app/ui/HelpProgram.h"
 #include "app/ui/Icons.h"
 #include "app/ui/Messages.h"
+#include "app/ui/PrintCommands.h"
 #include "app/ui/StatusTexts.h"
 #include "app/ui/UiText.h"
 #include "app/ui/UiTextIds.h"
@@ -132,21 +133,23 @@ QAction* CMainFrame::Action(int command) const {
     return it == actions_.end() ? nullptr : it->second;
 }
 
+QAction* CMainFrame::AddAction(int command, const QString& text, int image) {
+    auto* action = new QAction(text, this);
+    action->setObjectName(QStringLiteral("command%1").arg(command));
+    if (image >= 0)
+        action->setIcon(ToolbarImage(image));
+    const QString prompt = CommandPrompt(command);
+    if (!prompt.isEmpty() && !UiText(command).isEmpty()) {
+        action->setStatusTip(prompt);
+        action->setToolTip(CommandTip(command));
+    }
+    connect(action, &QAction::triggered, this, [this, command] { RunCommand(command); });
+    actions_[command] = action;
+    return action;
+}
+
 void CMainFrame::BuildActions() {
-    auto add = [this](int command, const QString& text, int image) {
-        auto* action = new QAction(text, this);
-        action->setObjectName(QStringLiteral("command%1").arg(command));
-        if (image >= 0)
-            action->setIcon(ToolbarImage(image));
-        const QString prompt = CommandPrompt(command);
-        if (!prompt.isEmpty() && !UiText(command).isEmpty()) {
-            action->setStatusTip(prompt);
-            action->setToolTip(CommandTip(command));
-        }
-        connect(action, &QAction::triggered, this, [this, command] { RunCommand(command); });
-        actions_[command] = action;
-        return action;
-    };
+    auto add = [this](int command, const QString& text, int image) { return AddAction(command, text, image); };
     add(kCmdFile, UiText(kIdButtonFile), 10);
     add(kCmdToday, UiText(kIdButtonToday), 0);
     add(kCmdCivil, UiText(kIdButtonCivil), 1);
@@ -167,6 +170,8 @@ void CMainFrame::BuildActions() {
     Action(kCmdViewHover)->setChecked(options_.hoverEnabled != 0);
     Action(kCmdViewMenu)->setChecked(options_.menuEnabled != 0);
     Action(kCmdViewToolbar)->setChecked(options_.toolbarEnabled != 0);
+    BuildPrintActions();
+    BuildBackupActions();
     // Keys of the frame that reach it from anywhere in the window.
     Action(kCmdExit)->setShortcut(QKeySequence(Qt::ALT | Qt::Key_F4));
 }
@@ -175,6 +180,8 @@ void CMainFrame::BuildMenuBar() {
     QMenuBar* bar = menuBar();
     bar->clear();
     QMenu* file = bar->addMenu(UiText(kIdMenuFile));
+    file->addAction(Action(kCmdBackup));
+    file->addAction(Action(kCmdRestore));
     file->addAction(Action(kCmdExport));
     file->addSeparator();
     file->addAction(Action(kCmdExit));
@@ -201,6 +208,8 @@ void CMainFrame::BuildToolBar() {
 
     // File: the whole button opens menu 170.
     auto* fileMenu = new QMenu(this);
+    fileMenu->addAction(Action(kCmdBackup));
+    fileMenu->addAction(Action(kCmdRestore));
     fileMenu->addAction(Action(kCmdExport));
     fileMenu->addAction(Action(kCmdExit));
     auto* fileButton = new QToolButton(toolbar_);
@@ -209,6 +218,7 @@ void CMainFrame::BuildToolBar() {
     fileButton->setPopupMode(QToolButton::InstantPopup);
     fileButton->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     toolbar_->addWidget(fileButton);
+    AddPrintButton();
     toolbar_->addSeparator();
     toolbar_->addAction(Action(kCmdToday));
     AddDetailsButton();
@@ -322,6 +332,22 @@ void CMainFrame::RunCommand(int command) {
     }
     case kCmdExport:
         Export();
+        break;
+    case kCmdPrint:
+    case kCmdPrintHebrewMonth:
+    case kCmdPrintCivilMonth:
+    case kCmdPrintHebrewYearList:
+    case kCmdPrintCivilYearList:
+    case kCmdPrintHebrewEvents:
+    case kCmdPrintCivilEvents:
+    case kCmdPrintPreview:
+        RunPrintCommand(command);
+        break;
+    case kCmdBackup:
+        Backup();
+        break;
+    case kCmdRestore:
+        Restore();
         break;
     case kCmdDetails:
     case kCmdDayDetails:

@@ -28,7 +28,8 @@ enum Command : int {
     kCmdHelpTopics = 32846, kCmdAcknowledgments = 32859, kCmdDisclaimer = 32854,
     kCmdDonations = 32845, kCmdExport = 32857, kCmdAbout = 57664, kCmdExit = 57665, kCmdBarMitzvah = 32855,
     kCmdBatMitzvah = 32856, kCmdViewHover = 20006, kCmdViewMenu = 20007, kCmdViewToolbar = 20008,
-    kCmdDetails = 32890, kCmdDayDetails = 32891, kCmdYearDetails = 32853, kCmdShowDayDetails = 32852
+    kCmdDetails = 32890, kCmdDayDetails = 32891, kCmdYearDetails = 32853, kCmdShowDayDetails = 32852,
+    kCmdBackup = 32860, kCmdRestore = 32861
 };
 
 class CMainFrame : public QMainWindow {
@@ -63,12 +64,20 @@ public:
     QString ExportFileName() const;
     // The docking layout file beside the settings.
     std::filesystem::path BarStateFile() const;
+    // After a restore: the stores read again from the data folder and the reminders armed
+    // anew (MainFrameBackup.cpp).
+    void ReloadStores();
+    // After the restore dialog closes: language, captions, labels, location, kind of month
+    // and panes as the settings now say.
+    void ReapplySettings();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:
+    // A command's action: its text, toolbar image (-1 none), prompt and tip.
+    QAction* AddAction(int command, const QString& text, int image);
     void BuildActions();
     void BuildMenuBar();
     void BuildToolBar();
@@ -87,6 +96,15 @@ private:
     void RestoreFromTray();
     void StartHelp();
     void Export();
+    // Printing (MainFramePrint.cpp): its commands, the Print button with menu 172.
+    void BuildPrintActions();
+    void AddPrintButton();
+    void RunPrintCommand(int command);
+    void PrintKind(int kind, bool preview);
+    // Backup and restore (MainFrameBackup.cpp).
+    void BuildBackupActions();
+    void Backup();
+    void Restore();
     void SaveSettings();
     QString TodayText() const;
 
