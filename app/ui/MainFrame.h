@@ -100,7 +100,7 @@ private:
     void BuildPrintActions();
     void AddPrintButton();
     void RunPrintCommand(int command);
-    void PrintKind(int kind, bool preview);
+    void RunPrintJob(int kind, bool preview);
     // Backup and restore (MainFrameBackup.cpp).
     void BuildBackupActions();
     void Backup();

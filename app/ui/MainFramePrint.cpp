@@ -60,16 +60,16 @@ void CMainFrame::AddPrintButton() {
 void CMainFrame::RunPrintCommand(int command) {
     if (command == kCmdPrint) {
         if (const int kind = RepeatedPrintKind(options_.printLastView); kind != kPrintNothing)
-            PrintKind(kind, false);
+            RunPrintJob(kind, false);
     } else if (command == kCmdPrintPreview) {
-        PrintKind(RepeatedPrintKind(options_.printLastView == kPrintNothing ? kPrintHebrewMonth : options_.printLastView),
+        RunPrintJob(RepeatedPrintKind(options_.printLastView == kPrintNothing ? kPrintHebrewMonth : options_.printLastView),
                   true);
     } else if (const int kind = PrintKindOfCommand(command); kind != kPrintNothing) {
-        PrintKind(kind, false);
+        RunPrintJob(kind, false);
     }
 }
 
-void CMainFrame::PrintKind(int kind, bool preview) {
+void CMainFrame::RunPrintJob(int kind, bool preview) {
     if (!preview && options_.printLastView != kind) {
         options_.printLastView = kind;
         SaveSettings();

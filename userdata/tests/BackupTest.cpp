@@ -136,7 +136,7 @@ TEST(Restore, GivesBackTheBackedUpFilesAndKeepsTheReplacedOnes) {
     EXPECT_EQ(report.keptFolder, data / "Before restore 2024-04-15 093000");
     Files keptExpected;
     for (const auto& [name, bytes] : before)
-        if (name.size() > 4 && name.substr(name.size() - 4) == ".ini")
+        if (name.size() > 4 && (name.substr(name.size() - 4) == ".ini" || name.substr(name.size() - 4) == ".INI"))
             keptExpected[name] = bytes;
     EXPECT_EQ(FilesIn(report.keptFolder), keptExpected);
 

@@ -9,7 +9,6 @@
 #include "testsupport/TestFiles.h"
 #include "userdata/EventList.h"
 #include "userdata/Reminders.h"
-#include "zmanim/ShitotStore.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -77,6 +76,7 @@ TEST_F(BackupDialogTest, BackupThenRestoreBringsBackTheDataAndTheWindowsSettings
                               kEventYahrzeitAshkenazi));
     OptionsStore().options().view = kModeCivil;
     ASSERT_FALSE(OptionsStore().SaveAll());
+    ASSERT_FALSE(SaveReminders()); // the backup holds a reminders.ini without reminders
 
     RunDialogCommand(kCmdBackup, Proposed());
     EXPECT_TRUE(messages_.empty());
@@ -155,6 +155,7 @@ TEST_F(BackupDialogTest, RestoreFromAStrangeFolderAsksFirstAndCloseStillReapplie
 
 TEST_F(BackupDialogTest, AFailedBackupNamesTheFileAndWhatWasCopied) {
     Start();
+    ASSERT_FALSE(AddUserEvent(L"Someone", L"", Civil(1980, 3, 1).dayNumber, kEventCalendarCivil, kEventOneTime));
     const fs::path target = Documents() / "target";
     fs::create_directories(target / "options.ini"); // a folder where the file should go
     RunDialogCommand(kCmdBackup, target);

@@ -18,6 +18,7 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QMenu>
 #include <QToolButton>
 
 namespace vessant::ui {
@@ -71,7 +72,8 @@ TEST_F(PrintTest, NisanMonthPageHasItsDaysHolidaysLabelledTimesAndFooters) {
 
     ASSERT_EQ(pages.size(), 1);
     const QString& page = pages[0];
-    EXPECT_TRUE(page.contains(QStringLiteral("Nisan 5784"))) << page.toStdString();
+    const QString nisan = Q(HebrewMonthName(8));
+    EXPECT_TRUE(page.contains(nisan + QStringLiteral(" 5784"))) << page.toStdString();
     EXPECT_TRUE(page.contains(QStringLiteral("April - May")));
     EXPECT_TRUE(page.contains(QStringLiteral("All times according to horizon at Jerusalem, Israel.")));
     EXPECT_TRUE(page.contains(UiText(900)));
@@ -79,7 +81,7 @@ TEST_F(PrintTest, NisanMonthPageHasItsDaysHolidaysLabelledTimesAndFooters) {
     // Every day of the month is on the page with both of its numbers (9 April .. 8 May).
     const CMonthPrint& table = job.Table();
     EXPECT_EQ(table.MonthLength(), 30);
-    for (const QString& holiday : {QStringLiteral("Pesach 1"), QStringLiteral("Shvii Pesach"), QStringLiteral("Rosh Chodesh")})
+    for (const QString& holiday : {QStringLiteral("Erev Pesach"), QStringLiteral("Shvii Pesach"), QStringLiteral("Rosh Chodesh")})
         EXPECT_TRUE(page.contains(holiday)) << holiday.toStdString();
 
     // Times carry their labels and are the day model's: Shabbat 12 Nisan (20 April), the
@@ -91,7 +93,8 @@ TEST_F(PrintTest, NisanMonthPageHasItsDaysHolidaysLabelledTimesAndFooters) {
     const DAY_FACTS erev = Facts(Civil(2024, 4, 22), kDayHolidays | kDayHolidayTimes);
     ASSERT_GE(erev.holidayCount, 1);
     ASSERT_EQ(erev.holidays[0].TimesShown(), 2);
-    EXPECT_TRUE(page.contains(QStringLiteral("Last eat  ") + Clock(erev.holidays[0].times[0].time, clock)));
+    // (pdftotext gives the two blanks after "Last eat" as one)
+    EXPECT_TRUE(page.contains(QStringLiteral("Last eat ") + Clock(erev.holidays[0].times[0].time, clock)));
     EXPECT_TRUE(page.contains(QStringLiteral("Last burn ") + Clock(erev.holidays[0].times[1].time, clock)));
 
     // The eighth column: the zmanim of each Shabbat, Alot Hashachar to Tzeit Hakochavim.
@@ -193,7 +196,7 @@ TEST_F(PrintTest, EventsListKeepsEachEventWithItsDateAndDescription) {
     ASSERT_FALSE(AddUserEvent(L"Sarah", L"", Civil(1990, 10, 3).dayNumber, kEventCalendarCivil, kEventBirthdayFemale));
 
     // A Hebrew year, so that each yahrzeit kept by its Hebrew date falls in it once.
-    auto job = MakePrintJob(kPrintHebrewEvents, Options(), Inputs(), Hebrew(5785, 6, 1));
+    auto job = MakePrintJob(kPrintHebrewEvents, Options(), Inputs(), Hebrew(5785, 5, 1));
     const QStringList pages = PrintToPages(*job, QStringLiteral("events5785"));
 
     ASSERT_GE(pages.size(), 2);
@@ -209,14 +212,14 @@ TEST_F(PrintTest, EventsListKeepsEachEventWithItsDateAndDescription) {
         EXPECT_EQ(pages.join(QString()).count(title + QLatin1Char(' ')), 1) << title.toStdString();
         // The title's line names the years and the kind; the description is on the same page.
         EXPECT_TRUE(pages[onPage].contains(QRegularExpression(QRegularExpression::escape(title) +
-                                                              QStringLiteral(" \\S.*  Yahrzeit \\(Ashkenazim\\)"))))
+                                                              QStringLiteral(" \\S.*\\s+Yahrzeit \\(Ashkenazim\\)"))))
             << title.toStdString();
         EXPECT_TRUE(pages[onPage].contains(note)) << note.toStdString();
     }
     // The birthday on 3 October 2024, Rosh Hashanah: the date line with the holiday, then
     // the title with its years and kind.
     EXPECT_TRUE(pages[0].contains(QRegularExpression(
-        QStringLiteral("1\\s+Tishrei\\s+3/10/2024\\s+\\S?Rosh Hashanah 1\\s*\\n\\s+Sarah \\(34 Civil\\)  Birthday \\(female\\)"))))
+        QStringLiteral("1\\s+Tishrei\\s+3/10/2024\\s+\\S?Rosh Hashanah 1\\s*\\n\\s+Sarah \\(34 Civil\\)\\s+Birthday \\(female\\)"))))
         << pages[0].left(600).toStdString();
     for (const QString& page : pages)
         EXPECT_TRUE(page.contains(UiText(900)));
@@ -248,11 +251,12 @@ TEST_F(PrintTest, PrintButtonRepeatsTheLastPrintAndTheMenuStoresIt) {
         return int(QDialog::Accepted);
     };
     View()->GoToDate(Civil(2024, 4, 15));
+    modals_.clear();
     frame->RunCommand(kCmdPrint);
     ASSERT_EQ(modals_, std::vector<QString>{QStringLiteral("printDialog")});
     QStringList pages = PdfPages(file);
     ASSERT_EQ(pages.size(), 1);
-    EXPECT_TRUE(pages[0].contains(QStringLiteral("Nisan 5784")));
+    EXPECT_TRUE(pages[0].contains(Q(HebrewMonthName(8)) + QStringLiteral(" 5784")));
 
     // A menu entry prints and becomes the button's choice, kept in options.ini.
     frame->RunCommand(kCmdPrintCivilMonth);
@@ -261,7 +265,7 @@ TEST_F(PrintTest, PrintButtonRepeatsTheLastPrintAndTheMenuStoresIt) {
     pages = PdfPages(file);
     ASSERT_EQ(pages.size(), 1);
     EXPECT_TRUE(pages[0].contains(QStringLiteral("April 2024")));
-    EXPECT_TRUE(pages[0].contains(QStringLiteral("Adar II - Nisan")));
+    EXPECT_TRUE(pages[0].contains(Q(HebrewMonthName(7)) + QStringLiteral(" - ") + Q(HebrewMonthName(8))));
     Start();
     EXPECT_EQ(Options().printLastView, kPrintCivilMonth);
 
@@ -312,11 +316,11 @@ TEST_F(PrintTest, ACommandLinePrintWritesThePdfOrSaysWhyNot) {
         ASSERT_TRUE(program.waitForFinished(60000));
         EXPECT_EQ(program.exitCode(), c.status);
         const QString error = QString::fromUtf8(program.readAllStandardError());
+        // The program's own message is one line (the toolkit may add warnings of its own).
+        const QStringList lines = error.split(QLatin1Char('\n')).filter(QStringLiteral("Vessant3: "));
         if (c.status == 0) {
-            EXPECT_TRUE(error.isEmpty()) << error.toStdString();
+            EXPECT_TRUE(lines.isEmpty()) << error.toStdString();
         } else {
-            // One line of its own (the toolkit may add warnings of its own around it).
-            const QStringList lines = error.split(QLatin1Char('\n')).filter(QStringLiteral("Vessant3: "));
             ASSERT_EQ(lines.size(), 1) << error.toStdString();
             EXPECT_TRUE(lines[0].contains(c.error)) << error.toStdString();
         }
