@@ -285,10 +285,15 @@ void CMonthPrint::DrawZmanimColumn(QPainter& painter) const {
         const QRect column(QPoint(left + 2 * textMargin_, top), QPoint(left + cellWidth_ - 1 - 2 * textMargin_, top + cellHeight_ - 1));
         painter.save();
         painter.setClipRect(QRect(QPoint(left, top), QPoint(left + cellWidth_ - 1, top + cellHeight_ - 1)));
+        const QFontMetrics metrics(painter.font());
         for (int i = 0; i < kWeeklyZmanimCount; ++i) {
+            const QString& time = zmanim.times[static_cast<std::size_t>(i)];
             const QRect line(column.left(), top + lineHeight_ * i, column.width(), height);
-            painter.drawText(line, Qt::AlignLeft | Qt::AlignTop, zmanim.names[static_cast<std::size_t>(i)]);
-            painter.drawText(line, Qt::AlignRight | Qt::AlignTop, zmanim.times[static_cast<std::size_t>(i)]);
+            painter.drawText(line, Qt::AlignRight | Qt::AlignTop, time);
+            // A long name gives way to its time: it is cut short before the time begins.
+            const int room = std::max(0, column.width() - metrics.horizontalAdvance(time) - textMargin_);
+            painter.drawText(QRect(line.left(), line.top(), room, height), Qt::AlignLeft | Qt::AlignTop,
+                             metrics.elidedText(zmanim.names[static_cast<std::size_t>(i)], Qt::ElideRight, room));
         }
         painter.restore();
     }

@@ -68,6 +68,11 @@ TEST_F(BackupDialogTest, OpeningProposesAndMakesTheBackupFolder) {
     EXPECT_EQ(restore.FolderEdit()->text().toStdString(), Proposed().string());
     EXPECT_EQ(restore.windowTitle(), QStringLiteral("Restore settings and data"));
     EXPECT_TRUE(restore.findChild<QPushButton*>(QStringLiteral("close"))->isDefault());
+    // VESSANT_SHOTS=folder keeps pictures of both dialogs for a look.
+    if (const char* shots = std::getenv("VESSANT_SHOTS")) {
+        backup.grab().save(QString::fromUtf8(shots) + QStringLiteral("/backup-dialog.png"));
+        restore.grab().save(QString::fromUtf8(shots) + QStringLiteral("/restore-dialog.png"));
+    }
 }
 
 TEST_F(BackupDialogTest, BackupThenRestoreBringsBackTheDataAndTheWindowsSettings) {

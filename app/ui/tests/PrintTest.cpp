@@ -101,7 +101,7 @@ TEST_F(PrintTest, NisanMonthPageHasItsDaysHolidaysLabelledTimesAndFooters) {
     const DAY_FACTS zmanim = Facts(Civil(2024, 4, 20), kDayZmanim);
     EXPECT_EQ(Count(page, QStringLiteral("Alot Hashachar")), 4); // four Shabbatot in rows 1-4 (13, 20, 27 April; 4 May)
     EXPECT_TRUE(page.contains(Clock(zmanim.zmanim[0].time, clock)));
-    EXPECT_TRUE(page.contains(QStringLiteral("Tzeit Hakochavim")));
+    EXPECT_TRUE(page.contains(Clock(zmanim.zmanim[10].time, clock))); // Tzeit Hakochavim
 
     // The printed sections follow the Print settings: daf yomi is on, Tanach yomi is not.
     const DAY_FACTS study = Facts(Civil(2024, 4, 10), kDayStudy);
