@@ -119,6 +119,7 @@ TEST_F(BackupDialogTest, BackupThenRestoreBringsBackTheDataAndTheWindowsSettings
     // The stores are those of the files, nothing kept from before the restore.
     ASSERT_EQ(UserEvents().Count(), 1);
     EXPECT_EQ(UserEvents().At(0).title, L"Grandfather");
+    EXPECT_EQ(ProgramLocations().locations.size(), 2u);
     EXPECT_EQ(ProgramReminders().Find(id), nullptr);
     EXPECT_FALSE(Alarms().DueTime(id).has_value());
     // The window follows the restored settings: the default location, the civil month.
