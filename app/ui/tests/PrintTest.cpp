@@ -4,6 +4,7 @@
 
 #include "app/ui/MonthPrint.h"
 #include "app/ui/PrintCommands.h"
+#include "app/ui/PrintList.h"
 #include "app/ui/PrintMonth.h"
 #include "app/ui/UiText.h"
 #include "app/ui/tests/WindowFixture.h"
@@ -178,6 +179,29 @@ TEST_F(PrintTest, YearList5785RunsOverPagesWithoutLosingALine) {
     // Yom Kippur 5785 fell on a Shabbat: the Shabbat line with the date, then the holiday
     // without it.
     EXPECT_TRUE(all.contains(QRegularExpression(QStringLiteral("12/10/2024[^\\n]*\\n\\s+\\S?Yom Kippur"))));
+}
+
+TEST_F(PrintTest, ListsSpanTheWholeHebrewOrCivilYear) {
+    struct Case {
+        DATE_STRUCT date;
+        int calendar;
+        int year, days;
+        DATE_STRUCT first;
+    };
+    const Case cases[] = {
+        {Hebrew(5784, 13, 29), kListHebrewYear, 5784, 383, Hebrew(5784, 1, 1)}, // leap, deficient
+        {Hebrew(5785, 5, 1), kListHebrewYear, 5785, 355, Hebrew(5785, 1, 1)},   // complete
+        {Hebrew(5787, 1, 1), kListHebrewYear, 5787, 385, Hebrew(5787, 1, 1)},   // leap, complete
+        {Civil(2024, 12, 31), kListCivilYear, 2024, 366, Civil(2024, 1, 1)},
+        {Civil(2025, 1, 1), kListCivilYear, 2025, 365, Civil(2025, 1, 1)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.date.dayNumber);
+        const LIST_SPAN span = ListSpan(c.date, c.calendar);
+        EXPECT_EQ(span.year, c.year);
+        EXPECT_EQ(span.days, c.days);
+        EXPECT_EQ(span.first.dayNumber, c.first.dayNumber);
+    }
 }
 
 TEST_F(PrintTest, EventsListKeepsEachEventWithItsDateAndDescription) {
