@@ -11,6 +11,8 @@
 
 #include "calendar/CalendarTexts.h"
 #include "calendar/ClockText.h"
+#include "calendar/HebrewNumeral.h"
+#include "text/Language.h"
 #include "dayview/DayBuilder.h"
 #include "locations/LocationList.h"
 #include "userdata/EventList.h"
@@ -132,6 +134,33 @@ TEST_F(PrintTest, TheMonthPrintLabelsHolidayTimesByWhatTheyAre) {
             times << line.text;
     ASSERT_EQ(times.size(), 1) << times.join(QLatin1Char('|')).toStdString();
     EXPECT_TRUE(times[0].startsWith(QStringLiteral("Candles "))) << times[0].toStdString();
+}
+
+TEST_F(PrintTest, TheHebrewInterfacePrintsNumeralsAndPutsTheCountryFirst) {
+    Start();
+    const int english = LanguageState().loadedLanguage;
+    LanguageState().loadedLanguage = kLanguageHebrew;
+    CMonthPrint table;
+    table.SetOptions(&Options());
+    table.SetLocation(View()->Location());
+    table.SetMode(kModeHebrew);
+    table.SetSelectedDate(Hebrew(5784, 8, 1));
+    table.RefreshPage();
+    const QString title = table.TitleLine();
+    const QString horizon = table.HorizonLine();
+    const MONTH_CELL* shabbat = nullptr;
+    for (int n = 1; n <= kGridCells; ++n)
+        if (table.Cell(n).civilDay != 0 && table.Cell(n).weekday == 7 && !shabbat)
+            shabbat = &table.Cell(n);
+    LanguageState().loadedLanguage = english;
+
+    EXPECT_EQ(title, Q(HebrewMonthName(8)) + QLatin1Char(' ') + Q(HebrewNumeral(5784)));
+    EXPECT_EQ(horizon, QStringLiteral("All times according to horizon at Israel, Jerusalem."));
+    ASSERT_NE(shabbat, nullptr);
+    const DAY_FACTS facts = Facts(shabbat->date, kDayShabbatTimes);
+    ASSERT_GE(shabbat->lines.size(), 2u);
+    EXPECT_EQ(shabbat->lines[0].text, UiText(894) + QChar(0x202A) + Clock(facts.candleLighting, Options().clockFormat) + QLatin1Char(' '));
+    EXPECT_EQ(shabbat->lines[1].timeRow, 1);
 }
 
 TEST_F(PrintTest, YearList5785RunsOverPagesWithoutLosingALine) {
