@@ -4,11 +4,9 @@
 #include "app/ui/PrintTextIds.h"
 #include "app/ui/UiText.h"
 #include "calendar/CalendarTexts.h"
-#include "calendar/ClockText.h"
 #include "calendar/DateOperations.h"
 #include "calendar/HebrewNumeral.h"
 #include "text/Language.h"
-#include "text/TextTable.h"
 
 #include <QFontMetrics>
 #include <QPainter>

@@ -9,7 +9,6 @@
 #include <QPrintDialog>
 #include <QPrinter>
 
-#include <cstdio>
 
 namespace vessant::ui {
 
