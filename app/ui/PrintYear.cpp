@@ -75,16 +75,23 @@ void CPrintYear::PrintPage(QPainter& painter, PRINT_INFO& info) {
         for (int i = 0; i < kListedZmanim; ++i)
             page.Text(kColumnFirstZman + kColumnStep * i, clock(day.zmanim[static_cast<std::size_t>(i)].time));
     };
-    // Before every line: a new page when this one is full.
-    auto roomForLine = [&] {
-        return page.KeepTogether(1, [&] { Footer(page); }, [&] { Headings(page); }, [&] { return NewPage(info); });
+    // A day's lines stay on one page, so a holiday line never stands without its date.
+    auto roomFor = [&](int lines) {
+        return page.KeepTogether(lines, [&] { Footer(page); }, [&] { Headings(page); }, [&] { return NewPage(info); });
     };
 
     for (int n = 0; n < span.days && info.continuePrinting; ++n, AddDays(date, 1)) {
         days.Build(date, kDayHolidays | kDayHolidayTimes | kDayShabbat | kDayShabbatTimes | kDayZmanim, day);
+        int holidayLines = 0;
+        while (holidayLines < day.holidayCount && holidayLines < kMostHolidayLines &&
+               !day.holidays[static_cast<std::size_t>(holidayLines)].IsOmerCount())
+            ++holidayLines;
+        const int lines = (day.shabbat ? 1 : 0) + holidayLines;
+        if (lines == 0)
+            continue;
+        if (!roomFor(lines))
+            break;
         if (day.shabbat) {
-            if (!roomForLine())
-                break;
             dateColumns();
             QString name = Q(day.portionText);
             if (!day.specialText.empty())
@@ -97,12 +104,8 @@ void CPrintYear::PrintPage(QPainter& painter, PRINT_INFO& info) {
             zmanim();
             page.Advance();
         }
-        for (int i = 0; i < day.holidayCount && i < kMostHolidayLines; ++i) {
+        for (int i = 0; i < holidayLines; ++i) {
             const DAY_HOLIDAY& holiday = day.holidays[static_cast<std::size_t>(i)];
-            if (holiday.IsOmerCount())
-                break;
-            if (!roomForLine())
-                break;
             const bool firstOfDay = i == 0 && !day.shabbat;
             if (firstOfDay)
                 dateColumns();

@@ -37,7 +37,7 @@ protected:
         QPrinter printer(QPrinter::HighResolution);
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(file);
-        printer.setPageSize(QPageSize(QPageSize::Letter));
+        printer.setPageSize(QPageSize(QPageSize::A4));
         EXPECT_EQ(job.Render(printer), PrintOutcome::Printed);
         return PdfPages(file);
     }
@@ -102,7 +102,7 @@ TEST_F(PrintTest, NisanMonthPageHasItsDaysHolidaysLabelledTimesAndFooters) {
 
     // The eighth column: the zmanim of each Shabbat, Alot Hashachar to Tzeit Hakochavim.
     const DAY_FACTS zmanim = Facts(Civil(2024, 4, 20), kDayZmanim);
-    EXPECT_EQ(Count(page, QStringLiteral("Alot Hashachar")), 4); // four Shabbatot in rows 1-4 (13, 20, 27 April; 4 May)
+    EXPECT_EQ(Count(page, QStringLiteral("Misheyakir")), 4); // four Shabbatot in rows 1-4 (13, 20, 27 April; 4 May)
     EXPECT_TRUE(page.contains(Clock(zmanim.zmanim[0].time, clock)));
     EXPECT_TRUE(page.contains(Clock(zmanim.zmanim[10].time, clock))); // Tzeit Hakochavim
 
@@ -177,6 +177,18 @@ TEST_F(PrintTest, YearList5785RunsOverPagesWithoutLosingALine) {
         EXPECT_TRUE(pages[i].contains(QStringLiteral("MinchaK")));
         EXPECT_TRUE(pages[i].contains(QStringLiteral("All times according to horizon at Jerusalem, Israel.")));
         EXPECT_TRUE(pages[i].contains(UiText(900)));
+        // A page's first line after the headings is a day with its dates: a day's lines
+        // are not split over two pages.
+        const QStringList lines = pages[i].split(QLatin1Char('\n'));
+        int headings = 0;
+        while (headings < lines.size() && !lines[headings].contains(QStringLiteral("Knissa")))
+            ++headings;
+        int first = headings + 1;
+        while (first < lines.size() && lines[first].trimmed().isEmpty())
+            ++first;
+        ASSERT_LT(first, lines.size());
+        EXPECT_TRUE(lines[first].contains(QRegularExpression(QStringLiteral("^\\s*\\d+\\s+\\S+.*\\s\\d+/\\d+/\\d+\\s"))))
+            << lines[first].toStdString();
     }
     const QString all = pages.join(QString());
     // Rosh Hashanah opens the list with its date; the last Shabbat of the year closes it.
