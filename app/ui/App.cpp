@@ -5,6 +5,7 @@
 #include "app/ui/Dialogs.h"
 #include "app/ui/Icons.h"
 #include "app/ui/Messages.h"
+#include "app/ui/PrintTextIds.h"
 #include "app/ui/UiText.h"
 #include "app/ui/UiTextIds.h"
 #include "calendar/DateOperations.h"
@@ -20,6 +21,8 @@
 #include <QMetaObject>
 #include <QPointer>
 #include <QRegularExpression>
+
+#include <string_view>
 
 namespace vessant::ui {
 
@@ -55,6 +58,12 @@ START_OPTIONS ParseStartOptions(const QStringList& arguments) {
             options.screenshot = arguments[++i];
         } else if (argument == QLatin1String("--startup-time")) {
             options.startupTime = true;
+        } else if (argument == QLatin1String("--print") && hasValue) {
+            options.print = arguments[++i];
+        } else if (argument == QLatin1String("--pdf") && hasValue) {
+            options.pdf = arguments[++i];
+        } else if (argument == QLatin1String("--printer") && hasValue) {
+            options.printer = arguments[++i];
         } else if (argument == QLatin1String("--measure-page-down") && hasValue) {
             options.measurePageDown = arguments[++i].toInt();
             if (options.measurePageDown <= 0)
@@ -63,7 +72,16 @@ START_OPTIONS ParseStartOptions(const QStringList& arguments) {
             options.error = QStringLiteral("unknown argument: ") + argument;
         }
     }
+    if (options.error.isEmpty() && options.print.isEmpty() && (!options.pdf.isEmpty() || !options.printer.isEmpty()))
+        options.error = UiText(kIdPrintOutputWithoutPrint);
     return options;
+}
+
+bool PrintsWithoutWindow(int argc, char* argv[]) {
+    for (int i = 1; i < argc; ++i)
+        if (std::string_view(argv[i]) == "--print")
+            return true;
+    return false;
 }
 
 void InstallFontSubstitutions() {

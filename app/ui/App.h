@@ -23,12 +23,19 @@ struct START_OPTIONS {
     QString screenshot;              // --screenshot PREFIX: PREFIX-civil.png, PREFIX-hebrew.png
     bool startupTime = false;        // --startup-time: print the time to the first painted month
     int measurePageDown = 0;         // --measure-page-down N: time N Page Downs, every study shown
+    QString print;                   // --print month|year|events: print without a window, then end
+    QString pdf;                     // --pdf FILE: where --print writes
+    QString printer;                 // --printer NAME: or the printer it prints on
     // A run that only measures or takes screenshots and ends by itself: nobody is there to
     // close "New features!", so it is not shown.
     bool Unattended() const { return startupTime || !screenshot.isEmpty() || measurePageDown > 0; }
     QString error;                   // a command line that could not be read
 };
 START_OPTIONS ParseStartOptions(const QStringList& arguments);
+
+// Whether the command line asks to print without a window (before QApplication exists: a
+// run with no display then draws offscreen).
+bool PrintsWithoutWindow(int argc, char* argv[]);
 
 // Font names of the month table and the tray icon, mapped to the fonts this system has.
 void InstallFontSubstitutions();

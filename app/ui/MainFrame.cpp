@@ -9,6 +9,7 @@
 #include "app/ui/Messages.h"
 #include "app/ui/PrefsIcon.h"
 #include "app/ui/PrefsTextIds.h"
+#include "app/ui/PrintCommands.h"
 #include "app/ui/StatusTexts.h"
 #include "app/ui/UiText.h"
 #include "app/ui/UiTextIds.h"
@@ -136,13 +137,15 @@ QAction* CMainFrame::Action(int command) const {
     return it == actions_.end() ? nullptr : it->second;
 }
 
+QAction* CMainFrame::AddAction(int command, int textId, int image) {
+    QAction* action = AddCommandAction(command, textId);
+    if (image >= 0)
+        action->setIcon(ToolbarImage(image));
+    return action;
+}
+
 void CMainFrame::BuildActions() {
-    auto add = [this](int command, int textId, int image) {
-        QAction* action = AddCommandAction(command, textId);
-        if (image >= 0)
-            action->setIcon(ToolbarImage(image));
-        return action;
-    };
+    auto add = [this](int command, int textId, int image) { return AddAction(command, textId, image); };
     add(kCmdFile, kIdButtonFile, 10);
     add(kCmdToday, kIdButtonToday, 0);
     add(kCmdCivil, kIdButtonCivil, 1);
@@ -165,6 +168,8 @@ void CMainFrame::BuildActions() {
     Action(kCmdViewHover)->setChecked(options_.hoverEnabled != 0);
     Action(kCmdViewMenu)->setChecked(options_.menuEnabled != 0);
     Action(kCmdViewToolbar)->setChecked(options_.toolbarEnabled != 0);
+    BuildPrintActions();
+    BuildBackupActions();
     // Keys of the frame that reach it from anywhere in the window.
     Action(kCmdExit)->setShortcut(QKeySequence(Qt::ALT | Qt::Key_F4));
 }
@@ -176,6 +181,8 @@ void CMainFrame::BuildMenuBar() {
     file->addAction(Action(kCmdReminders));
     file->addAction(UiText(kIdMenuOptions), this, [this] { RunCommand(kCmdOptions); })
         ->setObjectName(QStringLiteral("menuOptions"));
+    file->addAction(Action(kCmdBackup));
+    file->addAction(Action(kCmdRestore));
     file->addAction(Action(kCmdExport));
     file->addAction(Action(kCmdIcsExport));
     file->addSeparator();
@@ -207,6 +214,8 @@ void CMainFrame::BuildToolBar() {
     // File: the whole button opens menu 170.
     auto* fileMenu = new QMenu(this);
     fileMenu->addAction(Action(kCmdReminders));
+    fileMenu->addAction(Action(kCmdBackup));
+    fileMenu->addAction(Action(kCmdRestore));
     fileMenu->addAction(Action(kCmdExport));
     fileMenu->addAction(Action(kCmdIcsExport));
     fileMenu->addAction(Action(kCmdExit));
@@ -216,6 +225,7 @@ void CMainFrame::BuildToolBar() {
     fileButton->setPopupMode(QToolButton::InstantPopup);
     fileButton->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     toolbar_->addWidget(fileButton);
+    AddPrintButton();
     toolbar_->addSeparator();
     toolbar_->addAction(Action(kCmdToday));
     AddDetailsButton();
@@ -336,8 +346,25 @@ void CMainFrame::RunCommand(int command) {
         break;
     case kCmdIcsExport:
         ExportCalendar();
+        break;
     case kCmdOptions:
         RunOptions();
+        break;
+    case kCmdPrint:
+    case kCmdPrintHebrewMonth:
+    case kCmdPrintCivilMonth:
+    case kCmdPrintHebrewYearList:
+    case kCmdPrintCivilYearList:
+    case kCmdPrintHebrewEvents:
+    case kCmdPrintCivilEvents:
+    case kCmdPrintPreview:
+        RunPrintCommand(command);
+        break;
+    case kCmdBackup:
+        Backup();
+        break;
+    case kCmdRestore:
+        Restore();
         break;
     case kCmdDetails:
     case kCmdDayDetails:

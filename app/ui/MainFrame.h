@@ -30,7 +30,8 @@ enum Command : int {
     kCmdDonations = 32845, kCmdExport = 32857, kCmdAbout = 57664, kCmdExit = 57665, kCmdBarMitzvah = 32855,
     kCmdBatMitzvah = 32856, kCmdViewHover = 20006, kCmdViewMenu = 20007, kCmdViewToolbar = 20008,
     kCmdDetails = 32890, kCmdDayDetails = 32891, kCmdYearDetails = 32853, kCmdShowDayDetails = 32852,
-    kCmdOptions = 32779
+    kCmdOptions = 32779,
+    kCmdBackup = 32860, kCmdRestore = 32861
 };
 
 class CMainFrame : public QMainWindow {
@@ -73,6 +74,12 @@ public:
     // Takes over what the preferences sheet changed, after it closed with OK (and, with
     // Cancel, only what the location and shita stores saved meanwhile): MainFramePrefs.cpp.
     void ApplyPreferences(PREFS_SESSION& session, bool accepted);
+    // After a restore: the stores read again from the data folder and the reminders armed
+    // anew (MainFrameBackup.cpp).
+    void ReloadStores();
+    // After the restore dialog closes: language, captions, labels, location, kind of month
+    // and panes as the settings now say.
+    void ReapplySettings();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -81,6 +88,8 @@ protected:
 private:
     // A command's action, its text, prompt and tool tip from the string table by textId.
     QAction* AddCommandAction(int command, int textId);
+    // The same with its toolbar image (-1 none).
+    QAction* AddAction(int command, int textId, int image);
     void RetranslateActions();
     void ApplyLayoutDirection();
     void SizePanes();
@@ -108,6 +117,15 @@ private:
     void Export();
     // The calendar file (MainFrameIcs.cpp).
     void ExportCalendar();
+    // Printing (MainFramePrint.cpp): its commands, the Print button with menu 172.
+    void BuildPrintActions();
+    void AddPrintButton();
+    void RunPrintCommand(int command);
+    void RunPrintJob(int kind, bool preview);
+    // Backup and restore (MainFrameBackup.cpp).
+    void BuildBackupActions();
+    void Backup();
+    void Restore();
     void SaveSettings();
     // The preferences (MainFramePrefs.cpp).
     void RunOptions();

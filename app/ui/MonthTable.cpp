@@ -32,17 +32,18 @@ QString Numeral(int n) {
     return IsHebrewInterface() ? Q(HebrewNumeral(n)) : Number(n);
 }
 
-// What a month cell shows, as far as its display settings ask for it.
-unsigned CellParts(const OPTIONS_STRUCT& o) {
+// What a month cell asks of the day model for the sections it shows.
+unsigned CellParts(const CELL_SECTIONS& sections) {
     unsigned parts = kDayDst;
-    if (o.showParshiot)
+    if (sections.parshiot)
         parts |= kDayShabbat | kDayShabbatTimes;
-    if (o.showMoadim)
+    if (sections.moadim)
         parts |= kDayHolidays | kDayHolidayTimes;
-    if (o.showEvents)
+    if (sections.events)
         parts |= kDayEvents;
-    if (o.tanachYomi || o.dafYomi || o.yerushalmiYomi || o.halachaYomit || o.mishnaYomit)
-        parts |= kDayStudy;
+    for (const bool shown : sections.studyShown)
+        if (shown)
+            parts |= kDayStudy;
     return parts;
 }
 
@@ -209,12 +210,58 @@ QString CMonthTable::ClockText(int hour, int minute) const {
     return Q(FormatClockTime(hour, minute, clockFormat_));
 }
 
+CELL_SECTIONS CMonthTable::Sections(const OPTIONS_STRUCT& o) const {
+    CELL_SECTIONS sections;
+    sections.parshiot = o.showParshiot != 0;
+    sections.moadim = o.showMoadim != 0;
+    sections.events = o.showEvents != 0;
+    sections.studyOrder = {StudyProgramme::TanachYomi, StudyProgramme::DafYomi, StudyProgramme::YerushalmiYomi,
+                           StudyProgramme::HalachaYomit, StudyProgramme::MishnaYomit};
+    sections.studyShown = {o.tanachYomi != 0, o.dafYomi != 0, o.yerushalmiYomi != 0, o.halachaYomit != 0,
+                           o.mishnaYomit != 0};
+    sections.studyLinesEachLimited = true;
+    return sections;
+}
+
+void CMonthTable::AddTimeLine(std::vector<CELL_LINE>& lines, QString text, int timeRow) {
+    CELL_LINE line;
+    line.text = std::move(text);
+    line.colour = kColourZmanim;
+    line.font = kFontTimes;
+    line.timeRow = timeRow;
+    lines.push_back(std::move(line));
+}
+
+void CMonthTable::AddShabbatTimes(std::vector<CELL_LINE>& lines, const DAY_FACTS& day,
+                                  const OPTIONS_STRUCT& o) const {
+    const QString candles = ClockText(day.candleLighting.hour, day.candleLighting.minute);
+    const QString havdalah = ClockText(day.havdalah.hour, day.havdalah.minute);
+    if (o.zmanimLines == 2) {
+        AddTimeLine(lines, candles, 0);
+        AddTimeLine(lines, havdalah, 1);
+    } else {
+        AddTimeLine(lines, candles + QLatin1Char('-') + havdalah, 0);
+    }
+}
+
+void CMonthTable::AddHolidayTimes(std::vector<CELL_LINE>& lines, const DAY_FACTS& day,
+                                  const DAY_HOLIDAY& holiday) const {
+    // On Shabbat the first time row is the Shabbat's.
+    const int row = day.weekday == 7 ? 1 : 0;
+    auto clock = [this](CLOCK_TIME t) { return ClockText(t.hour, t.minute); };
+    if (holiday.TimesShown() == 1)
+        AddTimeLine(lines, clock(holiday.times[0].time), row);
+    else if (holiday.TimesShown() == 2)
+        AddTimeLine(lines, clock(holiday.times[0].time) + QLatin1Char('-') + clock(holiday.times[1].time), row);
+}
+
 void CMonthTable::FillCellLines(MONTH_CELL& cell) {
     const OPTIONS_STRUCT fallback = DefaultOptions();
     const OPTIONS_STRUCT& o = options_ ? *options_ : fallback;
+    const CELL_SECTIONS sections = Sections(o);
     if (!days_)
         days_.emplace(DayInputs(), TimesView::MonthCell);
-    days_->Build(cell.date, CellParts(o), day_);
+    days_->Build(cell.date, CellParts(sections), day_);
     const DAY_FACTS& day = day_;
     std::vector<CELL_LINE>& lines = cell.lines;
     lines.clear();
@@ -227,38 +274,20 @@ void CMonthTable::FillCellLines(MONTH_CELL& cell) {
         line.line = used++;
         lines.push_back(std::move(line));
     };
-    auto addTime = [&lines](QString text, int row) {
-        CELL_LINE line;
-        line.text = std::move(text);
-        line.colour = kColourZmanim;
-        line.font = kFontTimes;
-        line.timeRow = row;
-        lines.push_back(std::move(line));
-    };
-    auto clock = [this](CLOCK_TIME t) { return ClockText(t.hour, t.minute); };
 
     // Shabbat: candle lighting and havdalah, the portion and the special Shabbat.
     if (day.shabbat) {
-        if (o.zmanimLines == 2) {
-            addTime(clock(day.candleLighting), 0);
-            addTime(clock(day.havdalah), 1);
-        } else {
-            addTime(clock(day.candleLighting) + QLatin1Char('-') + clock(day.havdalah), 0);
-        }
+        AddShabbatTimes(lines, day, o);
         if (!day.portionText.empty())
             addLine(Q(day.portionText), kColourParshiot);
         if (!day.specialText.empty())
             addLine(Q(day.specialText), kColourParshiot);
     }
 
-    // Holidays with their times; on Shabbat the first time row is the Shabbat's.
+    // Holidays with their times.
     for (int i = 0; i < day.holidayCount; ++i) {
         const DAY_HOLIDAY& holiday = day.holidays[static_cast<std::size_t>(i)];
-        const int row = day.weekday == 7 ? 1 : 0;
-        if (holiday.TimesShown() == 1)
-            addTime(clock(holiday.times[0].time), row);
-        else if (holiday.TimesShown() == 2)
-            addTime(clock(holiday.times[0].time) + QLatin1Char('-') + clock(holiday.times[1].time), row);
+        AddHolidayTimes(lines, day, holiday);
         addLine(Q(holiday.text), kColourMoadim);
     }
 
@@ -276,23 +305,13 @@ void CMonthTable::FillCellLines(MONTH_CELL& cell) {
             addLine(Q(event.title) + QLatin1Char(' ') + Q(EventCountText(event, CountForm::Cell)), kColourEvents);
     }
 
-    // The daily study portions, in the order the month shows them; a programme without a
-    // reading that day gives an empty text.
-    struct STUDY_CELL_ROW {
-        std::int32_t OPTIONS_STRUCT::*shown;
-        StudyProgramme programme;
-    };
-    static constexpr STUDY_CELL_ROW kStudyCellRows[] = {
-        {&OPTIONS_STRUCT::tanachYomi, StudyProgramme::TanachYomi},
-        {&OPTIONS_STRUCT::dafYomi, StudyProgramme::DafYomi},
-        {&OPTIONS_STRUCT::yerushalmiYomi, StudyProgramme::YerushalmiYomi},
-        {&OPTIONS_STRUCT::halachaYomit, StudyProgramme::HalachaYomit},
-        {&OPTIONS_STRUCT::mishnaYomit, StudyProgramme::MishnaYomit},
-    };
-    for (const STUDY_CELL_ROW& row : kStudyCellRows) {
-        if (!(o.*row.shown) || used >= kLimitedLines)
+    // The daily study portions; a programme without a reading that day gives an empty text.
+    if (!sections.studyLinesEachLimited && used >= kLimitedLines)
+        return;
+    for (std::size_t i = 0; i < sections.studyOrder.size(); ++i) {
+        if (!sections.studyShown[i] || (sections.studyLinesEachLimited && used >= kLimitedLines))
             continue;
-        if (const std::wstring& text = day.Study(row.programme); !text.empty())
+        if (const std::wstring& text = day.Study(sections.studyOrder[i]); !text.empty())
             addLine(Q(text), kColourLimud);
     }
 }

@@ -87,6 +87,19 @@ struct TITLE_BAND {
     QString hebrewDay, hebrewMonth, hebrewYear;
 };
 
+// Which sections a cell shows and in which order its study lines come. The screen follows
+// the "Display" and "Limudim" settings, paper the "Print" ones.
+struct CELL_SECTIONS {
+    bool parshiot = false;
+    bool moadim = false;
+    bool events = false;
+    std::array<StudyProgramme, kStudyProgrammes> studyOrder{};
+    std::array<bool, kStudyProgrammes> studyShown{}; // by position in studyOrder
+    // Screen: each study line only while the cell has fewer than 5 lines. Paper: all of
+    // them, unless the user's events already took 5 lines.
+    bool studyLinesEachLimited = true;
+};
+
 class CMonthTable {
 public:
     CMonthTable();
@@ -160,6 +173,16 @@ protected:
     void FillHebrewMonth();
     void FillCell(MONTH_CELL& cell, const DATE_STRUCT& day);
     void FillCellLines(MONTH_CELL& cell);
+    // What differs between screen and paper in a cell: the sections, and how the times of
+    // the Shabbat and of a holiday are written and where they stand. The base gives the
+    // screen's forms.
+    virtual CELL_SECTIONS Sections(const OPTIONS_STRUCT& o) const;
+    virtual void AddShabbatTimes(std::vector<CELL_LINE>& lines, const DAY_FACTS& day,
+                                 const OPTIONS_STRUCT& o) const;
+    virtual void AddHolidayTimes(std::vector<CELL_LINE>& lines, const DAY_FACTS& day,
+                                 const DAY_HOLIDAY& holiday) const;
+    // A clock-time line timeRow rows below the top of the cell.
+    static void AddTimeLine(std::vector<CELL_LINE>& lines, QString text, int timeRow);
     void FillSelectionTexts(); // zmanim box and title band
     void FillMoladLines();
     QString ClockText(int hour, int minute) const;

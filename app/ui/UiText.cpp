@@ -1,7 +1,9 @@
 #include "app/ui/UiText.h"
 
+#include "calendar/TextTemplate.h"
 #include "text/TextTable.h"
 
+#include <array>
 #include <QAction>
 
 namespace vessant::ui {
@@ -23,6 +25,21 @@ void SetKeptText(QAction& action, int textId, int commandId) {
 } // namespace
 
 QString UiText(int resourceId) { return Q(TextOfResource(resourceId)); }
+
+QString UiFormat(int resourceId, std::initializer_list<QString> args) {
+    std::array<std::wstring, 3> wide; // the template takes views: the texts live here
+    std::size_t count = 0;
+    for (const QString& arg : args)
+        if (count < wide.size())
+            wide[count++] = arg.toStdWString();
+    const std::wstring& pattern = TextOfResource(resourceId);
+    switch (count) {
+    case 0: return Q(FormatTemplate(pattern, {}));
+    case 1: return Q(FormatTemplate(pattern, {wide[0]}));
+    case 2: return Q(FormatTemplate(pattern, {wide[0], wide[1]}));
+    default: return Q(FormatTemplate(pattern, {wide[0], wide[1], wide[2]}));
+    }
+}
 
 QString CommandPrompt(int commandId) {
     const QString all = UiText(commandId);

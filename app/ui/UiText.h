@@ -7,6 +7,8 @@
 
 #include <QString>
 
+#include <initializer_list>
+
 class QAction;
 class QObject;
 
@@ -14,6 +16,9 @@ namespace vessant::ui {
 
 // The text of a resource id: the loaded language's, else the built-in English text.
 QString UiText(int resourceId);
+
+// The text of a resource id with its "%s" fields filled in order (at most three).
+QString UiFormat(int resourceId, std::initializer_list<QString> args);
 
 // The part of a command's string before its newline (the status-bar prompt, without the
 // leading blank) and after it (the tool tip).

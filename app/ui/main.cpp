@@ -2,6 +2,7 @@
 
 #include "app/ui/App.h"
 #include "app/ui/ChildView.h"
+#include "app/ui/PrintCommands.h"
 #include "text/Language.h"
 
 #include <QApplication>
@@ -11,6 +12,7 @@
 #include <QTimer>
 
 #include <chrono>
+#include <cstdlib>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -73,6 +75,10 @@ extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfi
 int main(int argc, char* argv[]) {
     QElapsedTimer sinceMain;
     sinceMain.start();
+    // Printing from a script needs no screen.
+    if (vessant::ui::PrintsWithoutWindow(argc, argv) && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") &&
+        !std::getenv("QT_QPA_PLATFORM"))
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Vessant3"));
     vessant::DetectSystemLanguage();
@@ -83,6 +89,9 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "Vessant3: %s\n", qPrintable(options.error));
         return 2;
     }
+
+    if (!options.print.isEmpty())
+        return vessant::ui::RunUnattendedPrint({options.print, options.pdf, options.printer}, options.date, options.mode);
 
     vessant::ui::CVessant3App app;
     if (!app.Start(options))
