@@ -4,6 +4,7 @@
 
 #include <date/tz.h>
 
+#include <algorithm>
 #include <chrono>
 #include <exception>
 #include <mutex>
@@ -98,6 +99,20 @@ std::int32_t ZoneClockRule(std::string_view zoneName) {
 std::string ZoneClockName(std::int32_t rule) {
     const date::time_zone* zone = ZoneOf(rule);
     return zone ? std::string(zone->name()) : std::string();
+}
+
+std::vector<std::string> ZoneClockNames() {
+    std::vector<std::string> names;
+    try {
+        const date::tzdb& database = date::get_tzdb();
+        names.reserve(database.zones.size());
+        for (const date::time_zone& zone : database.zones)
+            names.emplace_back(zone.name());
+    } catch (const std::exception&) {
+        return {}; // no database
+    }
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
 ZONE_DAY ZoneClockDay(std::int32_t rule, std::int32_t jd) {

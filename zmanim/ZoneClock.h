@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace vessant {
 
@@ -26,6 +27,10 @@ constexpr bool IsZoneClock(std::int32_t rule) { return rule >= kFirstZoneClock; 
 
 // The zone name of a zone clock; empty for any other number.
 std::string ZoneClockName(std::int32_t rule);
+
+// The names of every zone of the system's database, sorted, for a place to choose from;
+// empty when no database is installed.
+std::vector<std::string> ZoneClockNames();
 
 struct ZONE_DAY {
     double standardTenths = 0; // the clock's offset without daylight saving, tenths of an hour

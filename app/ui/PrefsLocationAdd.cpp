@@ -162,7 +162,11 @@ void CLocationAdd::ChoosePlace(int index) {
     const LOC_STRUCT& place = places_[static_cast<std::size_t>(p)];
     latitude_->setText(LatitudeText(place));
     longitude_->setText(LongitudeText(place));
-    zone_->setText(Q(ZoneName(place.timeZone)));
+    // A place of locations.ini keeps its clock by its IANA zone; the zone number stays for
+    // readers that know only the number.
+    zone_->setText(place.zoneName.empty() ? Q(ZoneName(place.timeZone))
+                                          : Q(ZoneName(place.timeZone)) + QStringLiteral(" (") + Q(place.zoneName) +
+                                                QStringLiteral(")"));
     if (source_ == kSourceIsrael) {
         SelectChoice(dst_, kIsraelTableDstRule);
         SelectChoice(shita_, kIsraelTableShita);

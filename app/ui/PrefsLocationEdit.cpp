@@ -3,11 +3,16 @@
 #include "app/ui/PrefsLocationChoices.h"
 #include "app/ui/PrefsSession.h"
 #include "app/ui/PrefsTextIds.h"
+#include "app/ui/Messages.h"
 #include "app/ui/UiText.h"
+#include "app/ui/ZoneTextIds.h"
+#include "calendar/TextTemplate.h"
 #include "locations/LocationList.h"
 #include "locations/LocationRow.h"
+#include "zmanim/ZoneClock.h"
 
 #include <QComboBox>
+#include <QCompleter>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -61,13 +66,15 @@ CLocationEdit::CLocationEdit(PREFS_SESSION& session, QWidget* parent)
       latMinutes_(Spin(this, "latMinutes", 59)), north_(Radio(this, "north", kIdNorth)),
       south_(Radio(this, "south", kIdSouth)), lonDegrees_(Spin(this, "lonDegrees", 180)),
       lonMinutes_(Spin(this, "lonMinutes", 59)), east_(Radio(this, "east", kIdEast)),
-      west_(Radio(this, "west", kIdWest)), zone_(new QComboBox(this)), dst_(new QComboBox(this)),
+      west_(Radio(this, "west", kIdWest)), zone_(new QComboBox(this)), clockZone_(new QComboBox(this)),
+      dst_(new QComboBox(this)),
       shita_(new QComboBox(this)), candles_(new QComboBox(this)), save_(new QPushButton(UiText(kIdSave), this)),
       delete_(new QPushButton(UiText(kIdDelete), this)) {
     list_->setObjectName(QStringLiteral("editList"));
     city_->setObjectName(QStringLiteral("city"));
     country_->setObjectName(QStringLiteral("country"));
     zone_->setObjectName(QStringLiteral("zone"));
+    clockZone_->setObjectName(QStringLiteral("clockZone"));
     dst_->setObjectName(QStringLiteral("dst"));
     shita_->setObjectName(QStringLiteral("shita"));
     candles_->setObjectName(QStringLiteral("candles"));
@@ -76,6 +83,15 @@ CLocationEdit::CLocationEdit(PREFS_SESSION& session, QWidget* parent)
     FillZoneChoices(zone_);
     FillDstChoices(dst_);
     FillCandleChoices(candles_);
+    // Typed or chosen: the database has some six hundred zones, so the completer narrows
+    // them by any part of the name ("Sydney").
+    clockZone_->setEditable(true);
+    clockZone_->setInsertPolicy(QComboBox::NoInsert);
+    clockZone_->addItem(UiText(kIdClockZoneNone), QString());
+    for (const std::string& name : ZoneClockNames())
+        clockZone_->addItem(QString::fromStdString(name), QString::fromStdString(name));
+    clockZone_->completer()->setFilterMode(Qt::MatchContains);
+    clockZone_->completer()->setCompletionMode(QCompleter::PopupCompletion);
 
     connect(list_, &QComboBox::activated, this, &CLocationEdit::ChooseLocation);
     for (QLineEdit* field : {city_, country_})
@@ -98,6 +114,7 @@ CLocationEdit::CLocationEdit(PREFS_SESSION& session, QWidget* parent)
     addRow(kIdLongitude, CoordinateRow(this, lonDegrees_, lonMinutes_, east_, west_));
     addRow(kIdTimeZone, zone_);
     addRow(kIdDaylightSaving, dst_);
+    addRow(kIdClockZone, clockZone_);
     addRow(kIdShitaForTimes, shita_);
     auto* candleRow = new QWidget(this);
     auto* candleLayout = new QHBoxLayout(candleRow);
@@ -143,7 +160,7 @@ void CLocationEdit::ClearFields() {
         spin->setValue(0);
     north_->setChecked(true);
     east_->setChecked(true);
-    for (QComboBox* combo : {zone_, dst_, shita_, candles_})
+    for (QComboBox* combo : {zone_, clockZone_, dst_, shita_, candles_})
         combo->setCurrentIndex(0);
     UpdateButtons();
 }
@@ -164,6 +181,11 @@ void CLocationEdit::ChooseLocation(int) {
     lonMinutes_->setValue(l.longitudeMinutes);
     (l.longitudeDirection == kDirectionWest ? west_ : east_)->setChecked(true);
     SelectChoice(zone_, l.timeZone);
+    const int clock = clockZone_->findData(Q(l.zoneName));
+    if (clock >= 0)
+        clockZone_->setCurrentIndex(clock);
+    else
+        clockZone_->setEditText(Q(l.zoneName)); // a zone this system lacks stays as stored
     SelectChoice(dst_, l.dstRule);
     SelectChoice(shita_, l.shita);
     SelectChoice(candles_, l.candleLighting);
@@ -183,6 +205,16 @@ void CLocationEdit::Save() {
     const int index = Chosen();
     if (index < 0)
         return;
+    // The "none" entry, or a zone of the database: a misspelt zone would silently fall back
+    // to the zone number and rule, an hour off half the year.
+    QString clockZone = clockZone_->currentText().trimmed();
+    if (clockZone == UiText(kIdClockZoneNone))
+        clockZone.clear();
+    if (!clockZone.isEmpty() && ZoneClockRule(clockZone.toStdString()) == 0) {
+        ShowMessage(this, MessageKind::Warning, UiText(kIdClockZoneCaption),
+                    Q(FormatTemplate(UiText(kIdClockZoneUnknown).toStdWString(), {clockZone.toStdWString()})));
+        return;
+    }
     LOC_STRUCT& l = session_.locations.locations[static_cast<std::size_t>(index)];
     const LOC_STRUCT before = l;
     // Through the store's own rule, so a tab or line break typed or pasted into a name
@@ -199,6 +231,7 @@ void CLocationEdit::Save() {
     l.dstRule = ChoiceValue(dst_);
     l.shita = ChoiceValue(shita_);
     l.candleLighting = ChoiceValue(candles_);
+    l.zoneName = StorableLocationText(clockZone.toStdWString());
     l.diaspora = IsIsraelCountry(l.country) ? 0 : 1;
     if (session_.chosenDefault == before)
         session_.chosenDefault = l;

@@ -94,6 +94,7 @@ private:
     QRadioButton* east_;
     QRadioButton* west_;
     QComboBox* zone_;
+    QComboBox* clockZone_; // an IANA zone, whose clock then replaces zone_ and dst_
     QComboBox* dst_;
     QComboBox* shita_;
     QComboBox* candles_;

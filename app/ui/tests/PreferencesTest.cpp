@@ -15,12 +15,14 @@
 #include "app/ui/UiText.h"
 #include "app/ui/tests/WindowFixture.h"
 
+#include "locations/LocationCoordinates.h"
 #include "locations/LocationList.h"
 #include "locations/LocationRow.h"
 #include "platform/ProfileFile.h"
 #include "text/Language.h"
 #include "userdata/Reminders.h"
 #include "zmanim/ShitotStore.h"
+#include "zmanim/ZoneClock.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -477,6 +479,36 @@ TEST_F(PreferencesTest, EditedNamesWithTabsAndLineBreaksKeepTheRowWhole) {
     EXPECT_EQ(edited.timeZone, 18);
     EXPECT_EQ(edited.candleLighting, 6);
     EXPECT_EQ(edited.diaspora, 1); // the country no longer names Israel
+}
+
+// A place may keep its clock by a zone of the system's database. A misspelt zone is refused
+// with its message and nothing is stored; a real one is stored after the row's marker and
+// drives the place's times from then on.
+TEST_F(PreferencesTest, APlaceTakesItsClockFromAZoneOfTheSystemDatabase) {
+    if (ZoneClockNames().empty())
+        GTEST_SKIP() << "no time-zone database on this machine";
+    Start();
+    RunSheet([](CPreferencesSheet& sheet) {
+        QWidget* page = Show(sheet, kPageEditLocation);
+        Choose(Find<QComboBox>(page, QStringLiteral("editList")), QStringLiteral("Pittsburgh, PA"));
+        auto* clock = Find<QComboBox>(page, QStringLiteral("clockZone"));
+        EXPECT_EQ(clock->currentIndex(), 0); // none stored
+        EXPECT_NE(clock->findText(QStringLiteral("Australia/Sydney")), -1);
+        clock->setEditText(QStringLiteral("Australia/Sidney"));
+        Click(Find<QPushButton>(page, QStringLiteral("save")));
+        clock->setEditText(QStringLiteral("America/Detroit"));
+        Click(Find<QPushButton>(page, QStringLiteral("save")));
+        return int(QDialog::Rejected);
+    });
+    ASSERT_EQ(messages_.size(), 1u);
+    EXPECT_NE(messages_[0].indexOf(QStringLiteral("\"Australia/Sidney\" is not a time zone")), -1)
+        << messages_[0].toStdString();
+    LOCATION_LIST reread;
+    LoadLocations(reread, Options(), {false, false, [](std::int32_t) { return false; }});
+    ASSERT_EQ(reread.locations.size(), 2u);
+    EXPECT_EQ(reread.locations[1].zoneName, L"America/Detroit");
+    EXPECT_EQ(reread.locations[0].zoneName, L"");
+    EXPECT_TRUE(IsZoneClock(LocationClockRule(reread.locations[1])));
 }
 
 TEST_F(PreferencesTest, DeleteNeedsAChoiceAndTwoLocations) {
