@@ -12,7 +12,7 @@ prefix="$scratch/opt/vessant 3"
 
 cmake --install "$build" --prefix "$prefix" >"$scratch/install.log" || { cat "$scratch/install.log" >&2; exit 1; }
 
-mkdir "$scratch/nodata"
+# No data folder: Jerusalem and the defaults, as check-installed.sh runs it.
 VESSANT_DATA_DIR="$scratch/nodata" LANG=C.UTF-8 "$build/cli/vessant" day 2024-04-22 --place Jerusalem \
   >"$scratch/reference"
 set --
@@ -22,7 +22,7 @@ done
 sh "$source/packaging/tests/check-installed.sh" "$prefix" "$scratch/reference" "$@"
 
 # Removing what the manifest names must leave only empty folders.
-while IFS= read -r file; do
+while IFS= read -r file || [ -n "$file" ]; do
   rm -f "$file"
 done <"$build/install_manifest.txt"
 find "$prefix" -depth -type d -empty -delete
