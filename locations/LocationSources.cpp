@@ -36,11 +36,10 @@ LOC_STRUCT LocationFromTableEntry(const LOCATION_TABLE_ENTRY& entry, std::int16_
     return loc;
 }
 
-std::filesystem::path FindLocationsIni() {
-    for (const std::filesystem::path& folder :
-         {platform::ProgramFolder(), platform::InstalledDataFolder()}) {
-        if (folder.empty())
-            continue;
+std::filesystem::path FindLocationsIni() { return FindLocationsIni(platform::ProgramDataFolders()); }
+
+std::filesystem::path FindLocationsIni(const std::vector<std::filesystem::path>& folders) {
+    for (const std::filesystem::path& folder : folders) {
         std::filesystem::path candidate = folder / "locations.ini";
         std::error_code error;
         if (std::filesystem::is_regular_file(candidate, error))

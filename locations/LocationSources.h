@@ -33,8 +33,9 @@ LOC_STRUCT LocationFromTableEntry(const LOCATION_TABLE_ENTRY& entry, std::int16_
                                   std::int16_t dstRule, std::int16_t shita,
                                   std::int16_t candleLighting);
 
-// locations.ini in the program folder, else in the installed data folder; empty when
-// neither has one.
+// locations.ini in the first of the folders that holds one (the program's data folders,
+// platform::ProgramDataFolders, when none are given); empty when none does.
+std::filesystem::path FindLocationsIni(const std::vector<std::filesystem::path>& folders);
 std::filesystem::path FindLocationsIni();
 
 // The section names of locations.ini, in file order: one list of places each.

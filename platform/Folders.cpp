@@ -49,12 +49,30 @@ std::filesystem::path ProgramFolder() {
     return error ? std::filesystem::path() : self.parent_path();
 }
 
-std::filesystem::path InstalledDataFolder() {
-#ifdef VESSANT_INSTALLED_DATA_DIR
-    return std::filesystem::path(VESSANT_INSTALLED_DATA_DIR);
+std::filesystem::path InstalledDataFolder(const std::filesystem::path& programFolder) {
+    if (programFolder.empty())
+        return {};
+    // The build names the data folder relative to the program folder; a plain
+    // installation puts the programs in bin/ and the data in share/vessant3/.
+#ifdef VESSANT_DATA_FROM_PROGRAM
+    const std::filesystem::path relative(VESSANT_DATA_FROM_PROGRAM);
 #else
-    return ProgramFolder();
+    const std::filesystem::path relative("../share/vessant3");
 #endif
+    return (programFolder / relative).lexically_normal();
 }
+
+std::filesystem::path InstalledDataFolder() { return InstalledDataFolder(ProgramFolder()); }
+
+std::vector<std::filesystem::path> ProgramDataFolders(const std::filesystem::path& programFolder) {
+    if (programFolder.empty())
+        return {};
+    std::vector<std::filesystem::path> folders{programFolder};
+    if (auto installed = InstalledDataFolder(programFolder); installed != programFolder)
+        folders.push_back(std::move(installed));
+    return folders;
+}
+
+std::vector<std::filesystem::path> ProgramDataFolders() { return ProgramDataFolders(ProgramFolder()); }
 
 } // namespace vessant::platform

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace vessant::platform {
 
@@ -21,8 +22,18 @@ std::filesystem::path DocumentsFolder();
 // program). Empty when it cannot be determined.
 std::filesystem::path ProgramFolder();
 
-// Folders searched for the program's read-only files: the program folder, then the
-// installed data folder.
+// The installed data folder that belongs to a program folder: the share folder beside
+// the bin folder the programs are installed to (<prefix>/share/vessant3 for
+// <prefix>/bin). Found from where the program is, so an installation can be moved to
+// any prefix. Empty for an empty program folder.
+std::filesystem::path InstalledDataFolder(const std::filesystem::path& programFolder);
 std::filesystem::path InstalledDataFolder();
+
+// Folders searched, in this order, for the program's read-only files (language modules,
+// locations.ini, the help program): the program folder, which holds them in the build
+// tree and in an unpacked copy, then the installed data folder. Without repeats; empty
+// when the program folder cannot be determined.
+std::vector<std::filesystem::path> ProgramDataFolders(const std::filesystem::path& programFolder);
+std::vector<std::filesystem::path> ProgramDataFolders();
 
 } // namespace vessant::platform

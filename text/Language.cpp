@@ -29,15 +29,6 @@ constexpr LocaleLanguage kLocaleLanguages[] = {
     {"sv", 29}, {"tr", 31}, {"uk", 34}, {"yi", 61},
 };
 
-std::vector<std::filesystem::path> ModuleFolders() {
-    std::vector<std::filesystem::path> folders;
-    for (auto folder : {platform::ProgramFolder(), platform::InstalledDataFolder()}) {
-        if (!folder.empty() && std::find(folders.begin(), folders.end(), folder) == folders.end())
-            folders.push_back(std::move(folder));
-    }
-    return folders;
-}
-
 int HexDigit(char c) {
     if (c >= '0' && c <= '9')
         return c - '0';
@@ -104,7 +95,7 @@ int LoadLanguage(int languageId, const std::filesystem::path& moduleFolder) {
         languageId = g_state.systemLanguage;
     std::optional<StringModule> module;
     if (languageId != kLanguageEnglish && languageId != 0) {
-        const auto folders = moduleFolder.empty() ? ModuleFolders() : std::vector{moduleFolder};
+        const auto folders = moduleFolder.empty() ? platform::ProgramDataFolders() : std::vector{moduleFolder};
         for (const auto& folder : folders) {
             module = StringModule::Load(folder / LanguageModuleFileName(languageId));
             if (module)
@@ -125,9 +116,19 @@ int LoadLanguage(int languageId, const std::filesystem::path& moduleFolder) {
     return languageId;
 }
 
+std::filesystem::path FindLanguageModule(int languageId, const std::vector<std::filesystem::path>& folders) {
+    for (const auto& folder : folders.empty() ? platform::ProgramDataFolders() : folders) {
+        std::filesystem::path file = folder / LanguageModuleFileName(languageId);
+        std::error_code error;
+        if (std::filesystem::is_regular_file(file, error))
+            return file;
+    }
+    return {};
+}
+
 std::vector<int> AvailableLanguages(const std::vector<std::filesystem::path>& folders) {
     std::vector<int> modules;
-    for (const auto& folder : folders.empty() ? ModuleFolders() : folders) {
+    for (const auto& folder : folders.empty() ? platform::ProgramDataFolders() : folders) {
         std::error_code error;
         for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
             const int id = LanguageOfModuleFileName(it->path().filename().string());

@@ -34,12 +34,16 @@ std::wstring LanguageModuleFileName(int languageId);
 
 // Chooses and loads the resource module for a language id (0 = the system language),
 // then reloads the text table. Modules are looked for in moduleFolder, or, when it is
-// empty, in the program folder and then the installed data folder. Choosing English sets
+// empty, in the program's data folders (platform::ProgramDataFolders). Choosing English sets
 // loadedLanguage to 9. A missing or unreadable module leaves the built-in English texts
 // and loadedLanguage unchanged, except that a language loaded earlier is no longer
 // claimed (loadedLanguage becomes 9) since its texts were just replaced. Returns the
 // language whose texts are now in use (9 after a fallback).
 int LoadLanguage(int languageId, const std::filesystem::path& moduleFolder = {});
+
+// The module file of a language in the first of the given folders (the module search
+// folders when empty) that holds one; empty when none does.
+std::filesystem::path FindLanguageModule(int languageId, const std::vector<std::filesystem::path>& folders = {});
 
 // The languages offered for choice: English (9) first, then the id of every module file
 // "Vessant3_xx.lng" in the given folders (the module search folders when empty), in

@@ -31,6 +31,7 @@ int CDataCarryApp::Run(int argc, char** argv) {
         return RunScriptedTransfer(arguments, SettingsDataFolderPath(), isRunning_, std::cout, std::cerr);
 
     QApplication application(argc, argv);
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.vessant3.DataCarry"));
     QApplication::setWindowIcon(TransferIcon());
     if (!InitInstance())
         return 0;

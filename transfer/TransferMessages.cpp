@@ -4,9 +4,12 @@
 
 #include <QDialog>
 #include <QMessageBox>
-#include <QPainter>
-#include <QPainterPath>
-#include <QPixmap>
+#include <QDirIterator>
+#include <QFile>
+
+// The icon set is compiled into this static library: naming its initialiser keeps it
+// linked into the program (the macro cannot stand in a namespace).
+static void InitTransferIconSet() { Q_INIT_RESOURCE(org_vessant3_DataCarry); }
 
 namespace vessant::transfer {
 namespace {
@@ -21,38 +24,21 @@ std::function<int(QDialog&)>& ModalHook() {
     return hook;
 }
 
-QPixmap IconImage(int size) {
-    QPixmap image(size, size);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.scale(size / 32.0, size / 32.0);
-    // A page on the left, one on the right, an arrow from the first to the second.
-    painter.setPen(QPen(QColor(60, 60, 60), 1.2));
-    painter.setBrush(QColor(235, 235, 225));
-    painter.drawRect(QRectF(2, 5, 11, 15));
-    painter.setBrush(QColor(255, 255, 255));
-    painter.drawRect(QRectF(19, 12, 11, 15));
-    QPainterPath arrow;
-    arrow.moveTo(8, 22);
-    arrow.quadTo(9, 30, 20, 28);
-    painter.setBrush(Qt::NoBrush);
-    painter.setPen(QPen(QColor(30, 90, 170), 2.2));
-    painter.drawPath(arrow);
-    painter.setBrush(QColor(30, 90, 170));
-    painter.setPen(Qt::NoPen);
-    painter.drawPolygon(QPolygonF({QPointF(17, 24.5), QPointF(23, 27.8), QPointF(17.5, 31)}));
-    return image;
-}
-
 } // namespace
 
 QString TransferText(int resourceId) { return Q(TextOfResource(resourceId)); }
 
 QIcon TransferIcon() {
+    // Drawn from packaging/org.vessant3.DataCarry.svg at build time, one folder a size.
+    static const bool initialised = (InitTransferIconSet(), true);
+    (void)initialised;
     QIcon icon;
-    for (const int size : {16, 32, 48})
-        icon.addPixmap(IconImage(size));
+    QDirIterator sizes(QStringLiteral(":/icons"), QDir::Dirs);
+    while (sizes.hasNext()) {
+        const QString file = sizes.next() + QStringLiteral("/org.vessant3.DataCarry.png");
+        if (QFile::exists(file))
+            icon.addFile(file);
+    }
     return icon;
 }
 

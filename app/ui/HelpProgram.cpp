@@ -22,15 +22,13 @@ bool IsExecutableFile(const std::filesystem::path& file) {
 std::vector<std::filesystem::path> HelpProgramFolders() {
     if (FolderOverride())
         return *FolderOverride();
-    std::vector<std::filesystem::path> folders{platform::ProgramFolder()};
-#ifdef VESSANT_INSTALLED_PROGRAM_DIR
-    folders.emplace_back(VESSANT_INSTALLED_PROGRAM_DIR);
-#endif
-    return folders;
+    return platform::ProgramDataFolders();
 }
 
-std::filesystem::path FindHelpProgram() {
-    for (const std::filesystem::path& folder : HelpProgramFolders()) {
+std::filesystem::path FindHelpProgram() { return FindHelpProgram(HelpProgramFolders()); }
+
+std::filesystem::path FindHelpProgram(const std::vector<std::filesystem::path>& folders) {
+    for (const std::filesystem::path& folder : folders) {
         if (folder.empty())
             continue;
         const std::filesystem::path program = folder / kHelpProgramName;

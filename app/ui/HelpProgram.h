@@ -1,6 +1,6 @@
 #pragma once
 // Where the calendar finds its help viewer: beside its own executable (as built and as
-// installed together), then in the folder the programs are installed to.
+// installed together), then in the program's installed data folder.
 
 #include <filesystem>
 #include <optional>
@@ -13,7 +13,9 @@ inline constexpr char kHelpProgramName[] = "Vessant3Help";
 // The folders searched, in order.
 std::vector<std::filesystem::path> HelpProgramFolders();
 
-// The viewer in the first folder that holds it as an executable file; empty when none does.
+// The viewer in the first folder (HelpProgramFolders when none are given) that holds it as
+// an executable file; empty when none does.
+std::filesystem::path FindHelpProgram(const std::vector<std::filesystem::path>& folders);
 std::filesystem::path FindHelpProgram();
 
 // Tests search these folders instead; nothing restores the real ones.

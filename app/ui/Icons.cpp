@@ -2,10 +2,16 @@
 
 #include "app/ui/MonthScreen.h"
 
+#include <QDirIterator>
+#include <QFile>
 #include <QFont>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
+
+// The icon set is compiled into this static library: naming its initialiser keeps it
+// linked into the programs (the macro cannot stand in a namespace).
+static void InitProgramIconSet() { Q_INIT_RESOURCE(org_vessant3_Vessant3); }
 
 namespace vessant::ui {
 namespace {
@@ -43,10 +49,16 @@ QPixmap PageWithText(int size, const QColor& band, const QString& text, const QC
 } // namespace
 
 QIcon ProgramIcon() {
+    // The set drawn from packaging/org.vessant3.Vessant3.svg at build time, one folder a
+    // size: the same pictures the desktop's menus show.
+    static const bool initialised = (InitProgramIconSet(), true);
+    (void)initialised;
     QIcon icon;
-    for (int size : {16, 32, 48, 64, 128}) {
-        icon.addPixmap(PageWithText(size, QColor(0x1F, 0x4E, 0x9A), QString(QChar(0x05D0)),
-                                    QColor(0x1F, 0x4E, 0x9A)));
+    QDirIterator sizes(QStringLiteral(":/icons"), QDir::Dirs);
+    while (sizes.hasNext()) {
+        const QString file = sizes.next() + QStringLiteral("/org.vessant3.Vessant3.png");
+        if (QFile::exists(file)) // the DataCarry tests link both sets
+            icon.addFile(file);
     }
     return icon;
 }

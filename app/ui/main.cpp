@@ -3,6 +3,8 @@
 #include "app/ui/App.h"
 #include "app/ui/ChildView.h"
 #include "app/ui/PrintCommands.h"
+#include "app/ui/ProgramFiles.h"
+#include "platform/Folders.h"
 #include "text/Language.h"
 
 #include <QApplication>
@@ -17,6 +19,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <time.h>
@@ -73,6 +76,11 @@ private:
 extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
 
 int main(int argc, char* argv[]) {
+    // Where the program's files are found: asked of an installation, with no display.
+    if (argc == 2 && std::string_view(argv[1]) == "--paths") {
+        std::fputs(vessant::ui::ProgramFilesReport(vessant::platform::ProgramDataFolders()).c_str(), stdout);
+        return 0;
+    }
     QElapsedTimer sinceMain;
     sinceMain.start();
     // Printing from a script needs no screen.
@@ -81,6 +89,8 @@ int main(int argc, char* argv[]) {
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Vessant3"));
+    // The desktop entry's name: Wayland desktops find the window's icon and menu entry by it.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.vessant3.Vessant3"));
     vessant::DetectSystemLanguage();
     vessant::ui::InstallFontSubstitutions();
 

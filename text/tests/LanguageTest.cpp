@@ -218,6 +218,11 @@ TEST(LanguageModules, OfferedLanguagesAreEnglishThenEachModuleFile) {
     testsupport::WriteBytes(second / "Vessant3_19.lng", "");
     EXPECT_EQ(AvailableLanguages({first, second, first / "missing"}),
               (std::vector<int>{9, 12, 13, 25}));
+    // The file of a language comes from the first folder that holds it, a folder of that
+    // name is none.
+    EXPECT_EQ(FindLanguageModule(13, {first / "missing", second, first}), second / "Vessant3_0d.lng");
+    EXPECT_EQ(FindLanguageModule(25, {first, second}), second / "Vessant3_19.lng");
+    EXPECT_EQ(FindLanguageModule(16, {first, second}), fs::path());
     const fs::path empty = testsupport::FreshFolderForThisTest("empty");
     EXPECT_EQ(AvailableLanguages({empty}), std::vector<int>{9});
 }

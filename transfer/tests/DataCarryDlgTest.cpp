@@ -19,6 +19,7 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include <algorithm>
 #include <cstdlib>
 
 using namespace vessant;
@@ -201,4 +202,15 @@ TEST_F(DataCarryDlgTest, AboutShowsTheProgramsVersion) {
     QTest::mouseClick(dialog.AboutButton(), Qt::LeftButton);
     EXPECT_EQ(modals_, QStringList{QStringLiteral("About")});
     EXPECT_EQ(version, QStringLiteral("Version 1.6.5 (build 13)"));
+}
+
+// The program's icon set is compiled into its static library; without its initialiser
+// named the linker leaves it out.
+TEST(TransferIcon, CarriesTheDrawnSetAtEverySize) {
+    TransferTestApplication();
+    QList<int> sizes;
+    for (const QSize& size : TransferIcon().availableSizes())
+        sizes.push_back(size.width());
+    std::sort(sizes.begin(), sizes.end());
+    EXPECT_EQ(sizes, (QList<int>{16, 22, 24, 32, 48, 64, 128, 256}));
 }
