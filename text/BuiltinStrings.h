@@ -1,9 +1,9 @@
 #pragma once
 // The program's own English texts, by string-resource id.
 
-namespace vessant {
-
 #include <string>
+
+namespace vessant {
 
 // nullptr when the program has no text for the id.
 const wchar_t* BuiltinString(int resourceId);
