@@ -38,19 +38,24 @@ std::vector<LOC_STRUCT> TablePlaces(const LOCATION_TABLE_ENTRY& (*entry)(int), s
     return places;
 }
 
-QString Coordinate(int degrees, int minutes, int directionTextId) {
-    const QString letter = UiText(directionTextId).left(1);
-    return Q(FormatTemplate(UiText(kIdCoordinateFormat).toStdWString(), {degrees, minutes, letter.toStdWString()}));
+// The direction as its first letter ("N", "E"); the whole word where the two directions of
+// a pair start alike, as East and West do in Hebrew (both with mem).
+QString Coordinate(int degrees, int minutes, int directionTextId, int oppositeTextId) {
+    const QString word = UiText(directionTextId);
+    const QString mark = word.left(1) == UiText(oppositeTextId).left(1) ? word : word.left(1);
+    return Q(FormatTemplate(UiText(kIdCoordinateFormat).toStdWString(), {degrees, minutes, mark.toStdWString()}));
 }
 
 } // namespace
 
 QString LatitudeText(const LOC_STRUCT& l) {
-    return Coordinate(l.latitudeDegrees, l.latitudeMinutes, l.latitudeDirection == kDirectionSouth ? kIdSouth : kIdNorth);
+    const bool south = l.latitudeDirection == kDirectionSouth;
+    return Coordinate(l.latitudeDegrees, l.latitudeMinutes, south ? kIdSouth : kIdNorth, south ? kIdNorth : kIdSouth);
 }
 
 QString LongitudeText(const LOC_STRUCT& l) {
-    return Coordinate(l.longitudeDegrees, l.longitudeMinutes, l.longitudeDirection == kDirectionWest ? kIdWest : kIdEast);
+    const bool west = l.longitudeDirection == kDirectionWest;
+    return Coordinate(l.longitudeDegrees, l.longitudeMinutes, west ? kIdWest : kIdEast, west ? kIdEast : kIdWest);
 }
 
 CLocationAdd::CLocationAdd(PREFS_SESSION& session, QWidget* parent)
