@@ -14,12 +14,8 @@
 namespace vessant::ui {
 namespace {
 
-// Columns, in average character widths.
-constexpr int kColumnHebrewDay = 9;
-constexpr int kColumnHebrewMonth = 13;
+// Columns of this list after the shared ones (PrintList.h), in average character widths.
 constexpr int kColumnEvent = 18;
-constexpr int kColumnCivilDate = 28;
-constexpr int kColumnName = 43;
 constexpr int kColumnHolidayAfterPortion = 65;
 
 constexpr int kFirstLine = 4;

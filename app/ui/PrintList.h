@@ -50,6 +50,12 @@ private:
     bool hebrew_ = false;
 };
 
+// The columns both lists begin with, in average character widths.
+inline constexpr int kColumnHebrewDay = 9;
+inline constexpr int kColumnHebrewMonth = 13;
+inline constexpr int kColumnCivilDate = 28;
+inline constexpr int kColumnName = 43;
+
 inline constexpr int kListHebrewYear = 1;
 inline constexpr int kListCivilYear = 2;
 

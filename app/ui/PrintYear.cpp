@@ -14,11 +14,7 @@
 namespace vessant::ui {
 namespace {
 
-// Columns, in average character widths.
-constexpr int kColumnHebrewDay = 9;
-constexpr int kColumnHebrewMonth = 13;
-constexpr int kColumnCivilDate = 28;
-constexpr int kColumnName = 43;
+// Columns of this list after the shared ones (PrintList.h), in average character widths.
 constexpr int kColumnKnissa = 88;
 constexpr int kColumnTzeit = 98;
 constexpr int kColumnFirstZman = 108;
