@@ -84,7 +84,7 @@ CDataFolderDlg::CDataFolderDlg(int titleId, int promptId, const std::filesystem:
     layout->addWidget(outcome_);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    ok_ = new QPushButton(UiText(kIdOk), this);
+    ok_ = new QPushButton(UiText(kIdFolderDlgOk), this);
     ok_->setObjectName(QStringLiteral("ok"));
     ok_->setAutoDefault(false);
     auto* close = new QPushButton(UiText(kIdClose), this);

@@ -129,7 +129,7 @@ CUserEventsList::CUserEventsList(CEventList& list, int transition, QWidget* pare
     layout->addLayout(jumps);
 
     auto* buttons = new QHBoxLayout;
-    delete_ = new QPushButton(UiText(kIdDelete), this);
+    delete_ = new QPushButton(UiText(kIdUserDataDelete), this);
     delete_->setAutoDefault(false);
     save_ = new QPushButton(UiText(kIdSaveChanges), this);
     save_->setObjectName(QStringLiteral("control1"));

@@ -117,7 +117,7 @@ CSetReminderPage::CSetReminderPage(int clockFormat, QWidget* parent) : QWidget(p
     recurrenceLayout->addWidget(civilDay_, 3, 1, Qt::AlignLeading);
     layout->addWidget(recurrenceBox);
 
-    save_ = new QPushButton(UiText(kIdSave), this);
+    save_ = new QPushButton(UiText(kIdReminderSave), this);
     save_->setObjectName(QStringLiteral("control%1").arg(kCtlSave));
     save_->setAutoDefault(false);
     auto* saveRow = new QHBoxLayout;
@@ -238,7 +238,7 @@ CListRemindersPage::CListRemindersPage(int clockFormat, QWidget* parent)
     table_->setWordWrap(false);
     KeepColumnShares(table_, {21, 21});
     layout->addWidget(table_, 1);
-    delete_ = new QPushButton(UiText(kIdDelete), this);
+    delete_ = new QPushButton(UiText(kIdUserDataDelete), this);
     delete_->setObjectName(QStringLiteral("control%1").arg(kCtlDeleteReminder));
     delete_->setAutoDefault(false);
     auto* row = new QHBoxLayout;

@@ -21,7 +21,7 @@ QString Fill(int templateId, std::initializer_list<TemplateArg> args) {
 QString ReminderTimeText(const _reminder& reminder, int clockFormat) {
     if (reminder.timeKind == kReminderTimeClock) {
         if (clockFormat != kTwelveHourClock)
-            return Fill(kIdClock24, {reminder.hour, reminder.minute});
+            return Fill(kIdReminderClock24, {reminder.hour, reminder.minute});
         // Noon is 12 PM and midnight 12 AM.
         const int hour = reminder.hour % 12 == 0 ? 12 : reminder.hour % 12;
         const QString text = Fill(reminder.hour < 12 ? kIdClockAm : kIdClockPm, {hour, reminder.minute});

@@ -2,7 +2,7 @@
 // Command numbers and string-resource ids of the user's events and reminders in the
 // window: the add-event dialog, the events list, the reminders sheet, and the system
 // information page. The window's own texts of these have ids 24000 to 24999 (24000 add
-// event, 24100 events list, 24200 reminders, 24300 system information).
+// event, 24100 events list, 24200 reminders).
 
 namespace vessant::ui {
 
@@ -58,7 +58,7 @@ inline constexpr int kIdEventTypeGroup = 24006;     // "Event type"
 // "User Events List".
 inline constexpr int kIdEventsListTitle = 24100;    // "User Events List"
 inline constexpr int kIdSaveChanges = 24101;        // "Save changes"
-inline constexpr int kIdDelete = 24102;             // "Delete"
+inline constexpr int kIdUserDataDelete = 24102;             // "Delete"
 
 // The reminders sheet.
 inline constexpr int kIdAddReminderPage = 24200;    // "Add new reminder"
@@ -77,16 +77,10 @@ inline constexpr int kIdWeekdays = 24212;           // "Weekdays"
 inline constexpr int kIdDayOfHebrewMonth = 24213;   // "Day of Hebrew month"
 inline constexpr int kIdDayOfCivilMonth = 24214;    // "Day of civil month"
 inline constexpr int kIdWeekdayBoxFirst = 24215;    // "Sun" .. 24221 "Sat"
-inline constexpr int kIdSave = 24222;               // "Save"
+inline constexpr int kIdReminderSave = 24222;       // "Save"
 inline constexpr int kIdListDaily = 24223;          // "daily"
 inline constexpr int kIdClockAm = 24224;            // "%d:%02d AM"
 inline constexpr int kIdClockPm = 24225;            // "%d:%02d PM"
-inline constexpr int kIdClock24 = 24226;            // "%d:%02d"
-
-// The system information page.
-inline constexpr int kIdSystemInfoTitle = 24300;    // "System Information"
-inline constexpr int kIdSystemInfoLabel = 24301;    // "The settings and data files of Vessant are kept in this folder:"
-inline constexpr int kIdOpenLocation = 24302;       // "Open location"
-inline constexpr int kIdSystemInfoWarning = 24303;  // "The Vessant data and settings files should NOT ..."
+inline constexpr int kIdReminderClock24 = 24226;    // "%d:%02d"
 
 } // namespace vessant::ui

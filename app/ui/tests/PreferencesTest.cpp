@@ -27,6 +27,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QColorDialog>
+#include <QDesktopServices>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
@@ -42,6 +43,7 @@
 #include <QTest>
 #include <QToolBar>
 #include <QTreeWidget>
+#include <QUrl>
 
 #include <algorithm>
 #include <cstdlib>
@@ -85,6 +87,18 @@ QByteArray FileBytes(const std::filesystem::path& file) {
     QFile f(QString::fromStdString(file.string()));
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
+
+// Takes the addresses the page asks the desktop to open.
+class UrlCatcher : public QObject {
+    Q_OBJECT
+public:
+    explicit UrlCatcher(QList<QUrl>& opened) : opened_(opened) {}
+public Q_SLOTS:
+    void Open(const QUrl& url) { opened_ << url; }
+
+private:
+    QList<QUrl>& opened_;
+};
 
 class PreferencesTest : public WindowFixture {
 protected:
@@ -511,6 +525,27 @@ TEST_F(PreferencesTest, APlaceTakesItsClockFromAZoneOfTheSystemDatabase) {
     EXPECT_TRUE(IsZoneClock(LocationClockRule(reread.locations[1])));
 }
 
+// The System Information page names the data folder, read-only, and opens it in the
+// desktop's file browser.
+TEST_F(PreferencesTest, SystemInformationShowsTheDataFolderAndOpensIt) {
+    Start();
+    QList<QUrl> opened;
+    UrlCatcher catcher(opened);
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), &catcher, "Open");
+    const QString folder = QString::fromStdString(Folder().string());
+    RunSheet([&](CPreferencesSheet& sheet) {
+        QWidget* page = Show(sheet, kPageSystemInfo);
+        auto* field = Find<QLineEdit>(page, QStringLiteral("dataFolder"));
+        EXPECT_EQ(field->text(), folder);
+        EXPECT_TRUE(field->isReadOnly());
+        Click(Find<QPushButton>(page, QStringLiteral("openLocation")));
+        return int(QDialog::Rejected);
+    });
+    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+    ASSERT_EQ(opened.size(), 1);
+    EXPECT_EQ(opened[0], QUrl::fromLocalFile(folder));
+}
+
 TEST_F(PreferencesTest, DeleteNeedsAChoiceAndTwoLocations) {
     Start();
     RunSheet([](CPreferencesSheet& sheet) {
@@ -803,3 +838,5 @@ TEST(ShortcutEntryTest, ProgramPathIsQuotedForExec) {
 
 } // namespace
 } // namespace vessant::ui
+
+#include "PreferencesTest.moc"
