@@ -294,7 +294,8 @@ ProfileFile ProfileFile::Open(const std::filesystem::path& file) {
     if (const std::error_code error = ReadRegularFile(file, bytes)) {
         ProfileFile profile;
         profile.impl().path = file;
-        if (error != std::errc::no_such_file_or_directory)
+        // Not there (a path through a plain file is not there either): an empty profile.
+        if (error != std::errc::no_such_file_or_directory && error != std::errc::not_a_directory)
             profile.impl().readError = error;
         return profile;
     }

@@ -14,6 +14,7 @@
 #include "text/TextTable.h"
 #include "userdata/EventList.h"
 #include "userdata/Reminders.h"
+#include "zmanim/ShitotStore.h"
 
 #include <QApplication>
 #include <QFont>
@@ -22,6 +23,13 @@
 #include <QRegularExpression>
 
 namespace vessant::ui {
+namespace {
+
+// How long a second start waits for the first to answer before it gives up (and ends all
+// the same: the folder is taken).
+constexpr int kRaiseWaitMs = 5000;
+
+} // namespace
 
 START_OPTIONS ParseStartOptions(const QStringList& arguments) {
     START_OPTIONS options;
@@ -81,29 +89,35 @@ CVessant3App::~CVessant3App() {
 }
 
 bool CVessant3App::Start(const START_OPTIONS& start) {
-    // 1. One calendar per user and data folder.
-    const std::wstring title = TextOfResource(kIdApplicationTitle);
-    checker_ = std::make_unique<CInstanceChecker>(platform::DataFolderPath(title));
-    if (checker_->PreviousInstanceRaised())
+    // 4, 1. The data folder, then one calendar for it: the lock is taken before any file
+    // of the folder is read, and later starts are answered from that moment on, even
+    // while "New features!" is shown.
+    const std::filesystem::path folder = SettingsDataFolder();
+    checker_ = std::make_unique<CInstanceChecker>(folder);
+    if (!checker_->Claim()) {
+        // The holder of the lock may be a moment from answering: wait for it.
+        checker_->PreviousInstanceRaised(kRaiseWaitMs);
         return false;
+    }
 
     // 2, 3. The program icon; the system's version.
     QApplication::setWindowIcon(ProgramIcon());
     COptionsStore& store = OptionsStore();
     ReadOperatingSystemVersion(store.options());
 
-    // 4. The data folder.
-    const std::filesystem::path folder = SettingsDataFolder();
-
     // 5-8. Custom shitot, the settings with the locations (saved back at once), user events
     // and reminders, in that order.
     const STORE_LOAD_RESULT loaded = LoadProgramStores(folder, true);
+    if (loaded.shitot)
+        ReportReadFailure(nullptr, ProgramShitot().FilePath(), loaded.shitot);
+    if (loaded.optionsRead)
+        ReportReadFailure(nullptr, store.options().iniPath, loaded.optionsRead);
     if (loaded.options)
         ReportSaveFailure(nullptr, store.options().iniPath, loaded.options);
     if (loaded.events)
-        ShowMessage(nullptr, MessageKind::Warning, Q(TextOfResource(kIdProgramTitle)),
-                    Q(UserEvents().File().wstring()) + QStringLiteral(": ") +
-                        QString::fromStdString(loaded.events.message()));
+        ReportReadFailure(nullptr, UserEvents().File(), loaded.events);
+    if (loaded.reminders)
+        ReportReadFailure(nullptr, ProgramReminders().File(), loaded.reminders);
     LOCATION_LIST& locations = ProgramLocations();
 
     // 9. The main window; its view loads the language. Reminders are armed for the view's
@@ -136,8 +150,8 @@ bool CVessant3App::Start(const START_OPTIONS& start) {
         RunModal(dialog);
     }
 
-    // 11. Later starts find this one.
-    checker_->Publish([frame] {
+    // 11. Later starts raise this window; one that came during start-up does so now.
+    checker_->SetRaise([frame] {
         if (frame)
             frame->BringToFront();
     });
