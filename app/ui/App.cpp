@@ -2,12 +2,15 @@
 
 #include "app/settings/ProgramStores.h"
 #include "app/ui/ChildView.h"
+#include "app/ui/DataSafetyTextIds.h"
 #include "app/ui/Dialogs.h"
 #include "app/ui/Icons.h"
 #include "app/ui/Messages.h"
 #include "app/ui/UiText.h"
 #include "app/ui/UiTextIds.h"
 #include "calendar/DateOperations.h"
+#include "calendar/SupportedRange.h"
+#include "calendar/TextTemplate.h"
 #include "locations/LocationCoordinates.h"
 #include "platform/Folders.h"
 #include "text/ResourceIds.h"
@@ -25,6 +28,16 @@
 namespace vessant::ui {
 namespace {
 
+// Whether a civil date set from the command line is one the calendar can show, and reads
+// back as it was written (Julian months run on past their end, and the transition skips
+// days).
+bool ShownAsWritten(const DATE_STRUCT& date, int year, int month, int day) {
+    if (year < kFirstSupportedCivilYear || year > kLastSupportedCivilYear)
+        return false;
+    const DATE_TRIPLE shown = CivilDateForDisplay(date);
+    return shown.year == year && shown.month == month && shown.day == day;
+}
+
 // How long a second start waits for the first to answer before it gives up (and ends all
 // the same: the folder is taken).
 constexpr int kRaiseWaitMs = 5000;
@@ -41,8 +54,14 @@ START_OPTIONS ParseStartOptions(const QStringList& arguments) {
                 QRegularExpression(QStringLiteral("^(-?\\d+)-(\\d{1,2})-(\\d{1,2})$")).match(arguments[++i]);
             DATE_STRUCT date;
             SetTransition(date, kTransitionUK);
-            if (!m.hasMatch() || !SetCivilDate(date, m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt()))
+            const int year = m.hasMatch() ? m.captured(1).toInt() : 0;
+            if (!m.hasMatch() || !SetCivilDate(date, year, m.captured(2).toInt(), m.captured(3).toInt()))
                 options.error = QStringLiteral("--date wants a civil date as YYYY-MM-DD");
+            else if (!ShownAsWritten(date, year, m.captured(2).toInt(), m.captured(3).toInt()))
+                // Beyond the engines' years every cell would show the same day; the command
+                // line refuses these dates too.
+                options.error = Q(FormatTemplate(UiText(kIdDateOutOfRange).toStdWString(),
+                                                 {kFirstSupportedCivilYear, kLastSupportedCivilYear}));
             else
                 options.date = date;
         } else if (argument == QLatin1String("--view") && hasValue) {

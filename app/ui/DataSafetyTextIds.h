@@ -7,5 +7,7 @@ namespace vessant::ui {
 inline constexpr int kIdCannotRead = 26500;      // "The file %s could not be read: %s"
 inline constexpr int kIdLeftUntouched = 26501;   // nothing is saved over it ...
 inline constexpr int kIdReadingFailed = 26502;   // caption "Reading failed"
+// "--date wants a civil day of the years %d to %d as YYYY-MM-DD"
+inline constexpr int kIdDateOutOfRange = 26504;
 
 } // namespace vessant::ui
