@@ -51,6 +51,14 @@ std::wstring Utf16Text(const fs::path& file) {
     return platform::WideFromUtf16Le(bytes.substr(std::min<std::size_t>(2, bytes.size())));
 }
 
+std::vector<std::string> FileNames(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
 const fs::path& TestRoot() {
     static const fs::path root = fs::path(::testing::TempDir()) / ("vessant_tests_" + std::to_string(::getpid()));
     return root;

@@ -395,6 +395,21 @@ TEST(OptionsStore, AFileOfAnotherUserIsNotReplacedByTheDefaults) {
     EXPECT_EQ(ReadBytes(folder / "options.ini"), original);
 }
 
+// Each start saves options.ini back; text the program does not own must come through
+// byte for byte, even a lone UTF-16 surrogate that no character stands for.
+TEST(OptionsStore, EveryStartKeepsTheBytesOfTextItDoesNotOwn) {
+    const std::string comment = std::string(";\0 \0\x3D\xD8o\0k\0\r\0\n\0", 14);    // "; \xD83D" "ok"
+    const std::string foreign = std::string("N\0o\0t\0e\0=\0\x01\xDC\r\0\n\0", 16); // Note=\xDC01
+    const std::string file = std::string("\xFF\xFE", 2) + comment +
+                             Utf16File(L"[Version]\r\nProgram=3.2.46.29\r\n[Mine]\r\n").substr(2) + foreign;
+    COptionsStore store = StoreWithFile("surrogates", &file);
+    ASSERT_FALSE(store.Load());
+    ASSERT_FALSE(store.SaveAll());
+    const std::string saved = ReadBytes(store.options().iniPath);
+    EXPECT_EQ(saved.substr(0, 2 + comment.size()), std::string("\xFF\xFE", 2) + comment);
+    EXPECT_NE(saved.find(std::string("[\0M\0i\0n\0e\0]\0\r\0\n\0", 16) + foreign), std::string::npos);
+}
+
 TEST(OptionsStore, TheStartPlacementComesFromTheFileOrTheDefaultRule) {
     struct Case {
         const wchar_t* stored;
