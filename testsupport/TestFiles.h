@@ -26,6 +26,21 @@ void WriteUtf16File(const std::filesystem::path& file, std::wstring_view text);
 // the mark fails the running test (and its bytes after the first two are read anyway).
 std::wstring Utf16Text(const std::filesystem::path& file);
 
+// What a writer puts into a FIFO, read until the writer closes it after writing something,
+// or until `seconds` pass (a writer that never comes must not hang the test). Open the
+// FIFO with this before the writer starts.
+class CFifoReader {
+public:
+    explicit CFifoReader(const std::filesystem::path& fifo);
+    ~CFifoReader();
+    CFifoReader(const CFifoReader&) = delete;
+    CFifoReader& operator=(const CFifoReader&) = delete;
+    std::string ReadAll(double seconds = 10);
+
+private:
+    int fd_ = -1;
+};
+
 // The names of the entries of a folder, sorted.
 std::vector<std::string> FileNames(const std::filesystem::path& folder);
 

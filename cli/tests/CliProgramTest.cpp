@@ -4,6 +4,7 @@
 
 #include "calendar/DateOperations.h"
 #include "cli/tests/ProgramRun.h"
+#include "testsupport/TestFiles.h"
 #include "locations/LocationRow.h"
 #include "platform/ProfileFile.h"
 #include "platform/TextCodec.h"
@@ -25,6 +26,7 @@
 #include <string>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <thread>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -313,22 +315,29 @@ TEST(CliProgram, DataFilesThatCannotBeReadAreNamedOnStandardError) {
 // what it was (as root, /dev/null must not become a file), and a device that fails the
 // write fails the command.
 TEST(CliProgram, ExportWritesIntoAFifoOrADeviceAsItIs) {
-    const RUN toNull = RunProgram({"export", "--year", "2024", "-o", "/dev/null"}, kNoDataFolder);
+    // Device nodes of the test's own (as root), so that a fault replaces these and never
+    // the system's /dev/null; without root the system's, which a user cannot replace.
+    const fs::path devices = TestFolder("devices");
+    const bool own = ::mknod((devices / "null").c_str(), S_IFCHR | 0666, ::makedev(1, 3)) == 0 &&
+                     ::mknod((devices / "full").c_str(), S_IFCHR | 0666, ::makedev(1, 7)) == 0;
+    const fs::path null = own ? devices / "null" : fs::path("/dev/null");
+    const RUN toNull = RunProgram({"export", "--year", "2024", "-o", null.string()}, kNoDataFolder);
     EXPECT_EQ(toNull.status, 0) << toNull.err;
-    EXPECT_TRUE(fs::is_character_file("/dev/null"));
-    if (fs::exists("/dev/full")) {
-        const RUN toFull = RunProgram({"export", "--year", "2024", "-o", "/dev/full"}, kNoDataFolder);
+    EXPECT_TRUE(fs::is_character_file(null));
+    if (own) {
+        const RUN toFull = RunProgram({"export", "--year", "2024", "-o", (devices / "full").string()}, kNoDataFolder);
         EXPECT_EQ(toFull.status, 1);
         EXPECT_TRUE(Contains(toFull.err, "No space left on device")) << toFull.err;
-        EXPECT_TRUE(fs::is_character_file("/dev/full"));
+        EXPECT_TRUE(fs::is_character_file(devices / "full"));
     }
     const fs::path folder = TestFolder("fifo");
     const fs::path fifo = folder / "year.csv";
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    testsupport::CFifoReader reader(fifo);
     std::string received;
-    std::thread reader([&] { received = ReadBytes(fifo); });
+    std::thread reading([&] { received = reader.ReadAll(); });
     const RUN toFifo = RunProgram({"export", "--year", "2024", "-o", fifo.string()}, kNoDataFolder);
-    reader.join();
+    reading.join();
     EXPECT_EQ(toFifo.status, 0) << toFifo.err;
     EXPECT_TRUE(fs::is_fifo(fifo));
     EXPECT_EQ(received, RunProgram({"export", "--year", "2024"}, kNoDataFolder).out);

@@ -19,6 +19,7 @@
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -30,29 +31,39 @@ TEST(UnusualPaths, AFifoIsWrittenDirectlyAndStaysAFifo) {
     const fs::path folder = FreshFolder("fifo-write");
     const fs::path fifo = folder / "export.csv";
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    CFifoReader reader(fifo);
     std::string received;
-    std::thread reader([&] { received = ReadBytes(fifo); });
+    std::thread reading([&] { received = reader.ReadAll(); });
     const std::error_code error = WriteFileAtomically(fifo, "year,2025\n");
-    reader.join();
+    reading.join();
     EXPECT_FALSE(error) << error.message();
     EXPECT_EQ(received, "year,2025\n");
     EXPECT_TRUE(fs::is_fifo(fifo));
     EXPECT_EQ(FileNames(folder), std::vector<std::string>{"export.csv"});
 }
 
+// Nodes of the null and the full device of the test's own, so that a fault can only ever
+// replace these and never the system's /dev/null (as root it could). Making a device node
+// needs root; without it the system's /dev/null is used, which a user cannot replace.
 TEST(UnusualPaths, ADeviceIsWrittenDirectlyAndItsErrorReported) {
-    ASSERT_FALSE(WriteFileAtomically("/dev/null", "anything"));
-    EXPECT_TRUE(fs::is_character_file("/dev/null"));
-    if (fs::exists("/dev/full")) {
-        EXPECT_EQ(WriteFileAtomically("/dev/full", "anything"), std::errc::no_space_on_device);
-        EXPECT_TRUE(fs::is_character_file("/dev/full"));
+    const fs::path folder = FreshFolder("devices");
+    const fs::path null = folder / "null";
+    const fs::path full = folder / "full";
+    const bool own = ::mknod(null.c_str(), S_IFCHR | 0666, ::makedev(1, 3)) == 0 &&
+                     ::mknod(full.c_str(), S_IFCHR | 0666, ::makedev(1, 7)) == 0;
+    const fs::path nullDevice = own ? null : fs::path("/dev/null");
+    ASSERT_FALSE(WriteFileAtomically(nullDevice, "anything"));
+    EXPECT_TRUE(fs::is_character_file(nullDevice));
+    if (own) {
+        EXPECT_EQ(WriteFileAtomically(full, "anything"), std::errc::no_space_on_device);
+        EXPECT_TRUE(fs::is_character_file(full));
+        // Through a link as well: the link stays, the device stays.
+        fs::create_symlink("null", folder / "options.ini");
+        ASSERT_FALSE(WriteFileAtomically(folder / "options.ini", "anything"));
+        EXPECT_TRUE(fs::is_symlink(folder / "options.ini"));
+        EXPECT_TRUE(fs::is_character_file(null));
+        EXPECT_EQ(FileNames(folder), (std::vector<std::string>{"full", "null", "options.ini"}));
     }
-    // Through a link as well: the link stays, the device stays.
-    const fs::path folder = FreshFolder("device-link");
-    fs::create_symlink("/dev/null", folder / "options.ini");
-    ASSERT_FALSE(WriteFileAtomically(folder / "options.ini", "anything"));
-    EXPECT_TRUE(fs::is_symlink(folder / "options.ini"));
-    EXPECT_EQ(FileNames(folder), std::vector<std::string>{"options.ini"});
 }
 
 TEST(UnusualPaths, LinksAreFollowedToTheFileTheyName) {
