@@ -26,8 +26,7 @@ fi
 
 SANITIZERS="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer"
 cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
-  -DCMAKE_C_FLAGS="$SANITIZERS" -DCMAKE_CXX_FLAGS="$SANITIZERS" \
+  -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_CXX_FLAGS="$SANITIZERS" \
   -DVESSANT_FUZZ=ON -DVESSANT_TESTS=OFF -DVESSANT_BENCH=OFF -DVESSANT_STATIC_CLI=OFF >/dev/null
 targets=""
 for h in $HARNESSES; do targets="$targets fuzz_$h"; done

@@ -6,6 +6,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace vessant;
+    using namespace vessant::transfer;
     const std::string_view bytes = fuzz::Bytes(data, size);
     const OLD_EVENT_FILE events = ReadOldEventFile(bytes);
     for (const OLD_EVENT_RECORD& record : events.records)
