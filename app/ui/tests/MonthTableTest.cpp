@@ -155,7 +155,7 @@ TEST_F(MonthTableTest, HebrewMonthRunsRightToLeft) {
 }
 
 // The first Hebrew month the calendar reaches, Tevet 3761, begins before its first day
-// (1 January of year 1, 17 Tevet): those days are empty cells, and each day after has
+// (1 January of year 1, 16 Tevet): those days are empty cells, and each day after has
 // its own cell, not the first day's texts in every cell.
 TEST_F(MonthTableTest, TheFirstHebrewMonthShowsOnlyTheDaysTheCalendarHas) {
     DATE_STRUCT first;
