@@ -53,8 +53,23 @@ TEST(CrashSave, AKilledSaveLeavesTheOldOrTheNewFileWhole) {
     ASSERT_NE(bytes[0], bytes[1]);
     WriteBytes(folder / "events.ini", bytes[0]);
 
+    // The kills are spread over a few rounds of loading and saving, however long a round
+    // takes on this machine (a sanitizer build is several times slower).
+    const auto roundStart = std::chrono::steady_clock::now();
+    {
+        CEventList probe;
+        probe.SetFolder(FreshFolder("crash-probe"));
+        for (int round = 0; round < 3; ++round) {
+            probe.Clear();
+            ASSERT_FALSE(probe.Load());
+            versions[round % 2].SetFolder(probe.File().parent_path());
+            ASSERT_FALSE(versions[round % 2].Save());
+        }
+    }
+    const auto round = std::chrono::duration_cast<std::chrono::microseconds>(
+                           std::chrono::steady_clock::now() - roundStart) / 3;
     std::mt19937 random(20261213);
-    std::uniform_int_distribution<int> delayMicroseconds(0, 4000);
+    std::uniform_int_distribution<long long> delayMicroseconds(0, 3 * round.count());
     int sawFirst = 0;
     int sawSecond = 0;
     for (int kill = 0; kill < kKills; ++kill) {
@@ -66,7 +81,9 @@ TEST(CrashSave, AKilledSaveLeavesTheOldOrTheNewFileWhole) {
             ::close(ready[0]);
             CEventList list;
             list.SetFolder(folder);
-            for (int v = 0;; v = 1 - v) {
+            // The first save writes the second version, so a kill right after it already
+            // finds a change.
+            for (int v = 1;; v = 1 - v) {
                 // Each round loads what is there and saves the other version over it, as the
                 // program does between a start and an added event.
                 list.Clear();
