@@ -33,7 +33,8 @@ for h in $HARNESSES; do targets="$targets fuzz_$h"; done
 # shellcheck disable=SC2086
 cmake --build "$BUILD" -j2 --target $targets
 
-# Seeds: the fixtures the tests already keep for each reader.
+# Seeds: the fixtures the tests already keep for each reader; the old generations' files,
+# which the tests build in code, have a few of their own in fuzz/seeds.
 seeds() {
   case "$1" in
     ProfileFile) echo platform/tests/data app/settings/tests/data userdata/tests/data ;;
@@ -41,7 +42,7 @@ seeds() {
     LocationRow) echo locations/tests/data ;;
     UserFiles) echo userdata/tests/data app/settings/tests/data locations/tests/data ;;
     CliArguments) echo ;;
-    OldFiles) echo transfer/tests/data ;;
+    OldFiles) echo fuzz/seeds/OldFiles ;;
   esac
 }
 
