@@ -6,6 +6,7 @@
 #include "platform/ProfileFile.h"
 #include "userdata/EventList.h"
 
+#include <QLocalServer>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -193,6 +194,8 @@ TEST_F(StartupTest, TwoStartsAtTheSameMomentLeaveOneWindow) {
                 EXPECT_EQ(p->exitCode(), 0);
             }
         }
+        // A killed window cannot remove its socket: the test does, so nothing is left in /tmp.
+        QLocalServer::removeServer(CInstanceChecker(Folder()).Name());
     }
 }
 
