@@ -203,7 +203,7 @@ TEST(EventFile, EventsOfARepeatedSectionAreKept) {
     CEventList list;
     list.SetFolder(folder);
     ASSERT_FALSE(list.Load());
-    EXPECT_EQ(Titles(list), (std::vector<std::wstring>{L"Avraham", L"Dina", L"Yahrzeit", L"yahrzeit"}));
+    ASSERT_EQ(Titles(list), (std::vector<std::wstring>{L"Avraham", L"Dina", L"Yahrzeit", L"yahrzeit"}));
     EXPECT_EQ(list.At(1).jdn, 2460204);
     EXPECT_EQ(list.At(3).jdn, 2452000);
 
