@@ -53,8 +53,11 @@ void LoadDataFolder(CLI_CONTEXT& context) {
         // owns these files.
         SetShitotFolder(context.dataFolder);
         LoadShitot();
+        if (const std::error_code error = ProgramShitot().ReadError())
+            context.unreadable.emplace_back(ProgramShitot().FilePath(), error);
         UserEvents().SetFolder(context.dataFolder);
-        UserEvents().Load();
+        if (const std::error_code error = UserEvents().Load())
+            context.unreadable.emplace_back(UserEvents().File(), error);
     }
     // The settings store reads options.ini without converting or saving it; without a data
     // folder it gives the defaults and the built-in locations.
@@ -68,7 +71,8 @@ void LoadDataFolder(CLI_CONTEXT& context) {
                                                  [](std::int32_t id) { return FindShita(id) != nullptr; }});
                               },
                               {}});
-    store.Load(false);
+    if (const std::error_code error = store.Load(false); error && context.dataFolderFound)
+        context.unreadable.emplace_back(store.options().iniPath, error);
     context.options = store.options();
 }
 

@@ -9,6 +9,9 @@
 
 #include <filesystem>
 #include <string>
+#include <system_error>
+#include <utility>
+#include <vector>
 
 namespace vessant::cli {
 
@@ -24,6 +27,9 @@ struct CLI_CONTEXT {
     int rite = 0;               // haftarah rite 0..3
     int transition = 1;         // Gregorian transition 1..3
     int language = 9;           // the language whose texts are in use
+    // Data files that are there but could not be read, with the reason: the command runs
+    // on without them and says so on standard error.
+    std::vector<std::pair<std::filesystem::path, std::error_code>> unreadable;
 };
 
 // Reads the data folder ($VESSANT_DATA_DIR or the per-user folder) without creating or

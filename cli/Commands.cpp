@@ -7,6 +7,7 @@
 #include "calendar/HebrewCalendar.h"
 #include "calendar/HebrewNumeral.h"
 #include "calendar/YearFacts.h"
+#include "cli/CliReadTextIds.h"
 #include "cli/CliText.h"
 #include "cli/CliTextIds.h"
 #include "cli/DateArgument.h"
@@ -253,6 +254,8 @@ int RunCli(const std::vector<std::string>& words, COutput& out, COutput& err) {
             return kExitOk;
         }
         const CLI_CONTEXT context = LoadContext(args);
+        for (const auto& [file, error] : context.unreadable)
+            err.Write("vessant: " + Say(kIdWarnCannotRead, {file.wstring(), Wide(error.message())}) + "\n");
         switch (args.command) {
         case Command::Day: return RunDay(args, context, out);
         case Command::Month: return RunMonth(args, context, out);

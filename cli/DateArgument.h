@@ -5,19 +5,18 @@
 // name that fits two months of the year ("Adar" in a leap year) is refused, not guessed.
 
 #include "calendar/DateStruct.h"
+#include "calendar/SupportedRange.h"
 
 #include <string>
 #include <string_view>
 
 namespace vessant::cli {
 
-// Civil years the command line works in; the calendar stops before year 1.
-inline constexpr int kFirstCivilYear = 1;
-inline constexpr int kLastCivilYear = 9999;
-// Hebrew years: from the first whose Tishrei the civil calendar reaches to the one that
-// ends after civil year 9999.
-inline constexpr int kFirstHebrewYear = 3762;
-inline constexpr int kLastHebrewYear = 13760;
+// Civil and Hebrew years the command line works in (the calendar stops before year 1).
+inline constexpr int kFirstCivilYear = kFirstSupportedCivilYear;
+inline constexpr int kLastCivilYear = kLastSupportedCivilYear;
+inline constexpr int kFirstHebrewYear = kFirstSupportedHebrewYear;
+inline constexpr int kLastHebrewYear = kLastSupportedHebrewYear;
 
 // Sets `date` (whose Gregorian transition is already set) to the day the text names.
 // On failure returns false with `error` saying what is wrong, and `date` is unusable.

@@ -136,7 +136,9 @@ function(vessant_module_tests target)
   target_link_libraries(${test_target} PRIVATE ${target} GTest::gtest GTest::gtest_main)
   target_compile_definitions(${test_target} PRIVATE
     VESSANT_TEST_DATA="${CMAKE_CURRENT_SOURCE_DIR}/tests/data")
-  set(environment "QT_QPA_PLATFORM=offscreen;VESSANT_TEST_DATA=${CMAKE_CURRENT_SOURCE_DIR}/tests/data")
+  # Scratch files of the tests go under the build folder, never loose in /tmp.
+  set(environment "QT_QPA_PLATFORM=offscreen;VESSANT_TEST_DATA=${CMAKE_CURRENT_SOURCE_DIR}/tests/data"
+                  "TEST_TMPDIR=${CMAKE_BINARY_DIR}/test-scratch")
   if(VESSANT_ASAN)
     list(APPEND environment "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/cmake/lsan.supp:print_suppressions=0")
   endif()

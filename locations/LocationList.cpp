@@ -72,28 +72,52 @@ void SortLocations(LOCATION_LIST& list) {
     list.defaultIndex = newDefault;
 }
 
+namespace {
+
+// A row key: a decimal row number ("0", "17"); anything else in the section is no row.
+bool RowNumber(std::wstring_view key, int& n) {
+    if (key.empty() || key.size() > 9)
+        return false;
+    n = 0;
+    for (wchar_t c : key) {
+        if (c < L'0' || c > L'9')
+            return false;
+        n = n * 10 + (c - L'0');
+    }
+    return true;
+}
+
+} // namespace
+
 void LoadLocations(LOCATION_LIST& list, const platform::ProfileFile& options,
                    const LOCATION_LOAD_FLAGS& flags) {
     list.locations.clear();
     // No marker keeps the previous default, as long as it still names a location.
     std::int32_t defaultIndex = list.defaultIndex;
-    for (int n = 0;; ++n) {
-        const std::wstring key = std::to_wstring(n);
-        std::wstring value = options.GetString(kLocationsSection, key);
-        bool fromFile = !value.empty();
-        if (!fromFile) {
-            // An empty row "0" or "1" is treated as a missing one, so the list is never
-            // left empty.
-            value = BuiltinRow(n);
-            if (value.empty())
-                break;
-        }
+    auto append = [&](std::wstring_view value, bool fromFile) {
         LOCATION_ROW row = ParseLocationRow(value);
         NormaliseRow(row.location, fromFile, flags);
         if (row.isDefault)
-            defaultIndex = n;
+            defaultIndex = static_cast<std::int32_t>(list.locations.size());
         list.locations.push_back(std::move(row.location));
+    };
+    // Every row that can be read, in file order: a gap in the numbers or a second
+    // "locations" section must not lose the rows after it, since the next save writes
+    // back only what was read.
+    bool seen[2] = {false, false};
+    for (const platform::PROFILE_SECTION::ENTRY& entry : options.AllEntries(kLocationsSection)) {
+        int n = 0;
+        if (!RowNumber(entry.key, n) || entry.value.empty())
+            continue;
+        if (n < 2)
+            seen[n] = true;
+        append(entry.value, true);
     }
+    // A missing or empty row "0" or "1" is the built-in Jerusalem or Pittsburgh row, so
+    // the list is never left empty.
+    for (int n = 0; n < 2; ++n)
+        if (!seen[n])
+            append(BuiltinRow(n), false);
     list.rowsRead = static_cast<std::int32_t>(list.locations.size());
     list.defaultIndex =
         (defaultIndex >= 0 && defaultIndex < list.rowsRead) ? defaultIndex : 0;

@@ -45,10 +45,11 @@ public:
     bool Equal(const LOC_STRUCT& a, const LOC_STRUCT& b) const { return a.city == b.city; }
 };
 
-// Empties the list and reads the "locations" section: rows "0", "1", ... up to the first
-// one missing or empty, however many there are. A missing row "0" or "1" is the built-in
-// Jerusalem or Pittsburgh row. The list always holds at least one location afterwards,
-// and the default index points into it.
+// Empties the list and reads the "locations" section: every row keyed by a row number
+// ("0", "1", ...) that is not empty, in file order, however many there are, past gaps in
+// the numbers and through a section repeated further down. A missing row "0" or "1" is
+// the built-in Jerusalem or Pittsburgh row. The list always holds at least one location
+// afterwards, and the default index points into it.
 void LoadLocations(LOCATION_LIST& list, const platform::ProfileFile& options,
                    const LOCATION_LOAD_FLAGS& flags);
 

@@ -1,11 +1,10 @@
 #include "ProfileFile.h"
 
 #include "AtomicFile.h"
+#include "FileRead.h"
 #include "TextCodec.h"
 
 #include <cstdint>
-#include <fstream>
-#include <iterator>
 #include <unordered_map>
 
 namespace vessant::platform {
@@ -189,7 +188,7 @@ std::wstring DecodeFileText(std::string_view bytes, bool& byteOrderMark) {
     if (bytes.size() >= 2 && static_cast<unsigned char>(bytes[0]) == 0xFF &&
         static_cast<unsigned char>(bytes[1]) == 0xFE) {
         byteOrderMark = true;
-        return WideFromUtf16Le(bytes.substr(2));
+        return WideFromUtf16LeKeepingLoneSurrogates(bytes.substr(2));
     }
     if (bytes.size() >= 2 && static_cast<unsigned char>(bytes[0]) == 0xFE &&
         static_cast<unsigned char>(bytes[1]) == 0xFF) {
@@ -209,6 +208,7 @@ struct ProfileFile::Impl {
     std::filesystem::path path;
     bool existed = false;
     bool byteOrderMark = false;
+    std::error_code readError;
     std::vector<Line> preamble; // lines before the first section header
     std::vector<Section> sections;
     NameIndex sectionIndex; // first section of each name
@@ -290,17 +290,15 @@ const ProfileFile::Impl& ProfileFile::impl() const {
 }
 
 ProfileFile ProfileFile::Open(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::error_code error;
-    if (!in || std::filesystem::is_directory(file, error)) {
+    std::string bytes;
+    if (const std::error_code error = ReadRegularFile(file, bytes)) {
         ProfileFile profile;
         profile.impl().path = file;
+        // Not there (a path through a plain file is not there either): an empty profile.
+        if (error != std::errc::no_such_file_or_directory && error != std::errc::not_a_directory)
+            profile.impl().readError = error;
         return profile;
     }
-    std::string bytes;
-    if (const auto size = std::filesystem::file_size(file, error); !error)
-        bytes.reserve(static_cast<std::size_t>(size));
-    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     ProfileFile profile = FromBytes(bytes, file);
     profile.impl().existed = true;
     return profile;
@@ -318,6 +316,7 @@ ProfileFile ProfileFile::FromBytes(std::string_view bytes, const std::filesystem
 const std::filesystem::path& ProfileFile::path() const { return impl().path; }
 bool ProfileFile::existed() const { return impl().existed; }
 bool ProfileFile::hadByteOrderMark() const { return impl().byteOrderMark; }
+std::error_code ProfileFile::readError() const { return impl().readError; }
 
 std::wstring ProfileFile::GetString(std::wstring_view section, std::wstring_view key,
                                     std::wstring_view defaultValue) const {
@@ -361,6 +360,50 @@ std::vector<std::wstring> ProfileFile::KeyNames(std::wstring_view sectionName) c
             names.emplace_back(line.Key());
     }
     return names;
+}
+
+std::vector<PROFILE_SECTION> ProfileFile::AllSections() const {
+    std::vector<PROFILE_SECTION> all;
+    all.reserve(impl().sections.size());
+    for (const Section& section : impl().sections) {
+        PROFILE_SECTION& out = all.emplace_back();
+        out.name = section.name;
+        for (const Line& line : section.lines)
+            if (line.isKey)
+                out.entries.push_back({std::wstring(line.Key()), std::wstring(line.Value())});
+    }
+    return all;
+}
+
+std::vector<PROFILE_SECTION::ENTRY> ProfileFile::AllEntries(std::wstring_view sectionName) const {
+    std::vector<PROFILE_SECTION::ENTRY> entries;
+    for (const Section& section : impl().sections)
+        if (EqualIgnoringCase(section.name, sectionName))
+            for (const Line& line : section.lines)
+                if (line.isKey)
+                    entries.push_back({std::wstring(line.Key()), std::wstring(line.Value())});
+    return entries;
+}
+
+std::wstring PROFILE_SECTION::GetString(std::wstring_view key, std::wstring_view defaultValue) const {
+    for (const ENTRY& entry : entries)
+        if (EqualIgnoringCase(entry.key, key))
+            return entry.value;
+    return std::wstring(defaultValue);
+}
+
+int PROFILE_SECTION::GetInt(std::wstring_view key, int defaultValue) const {
+    for (const ENTRY& entry : entries)
+        if (EqualIgnoringCase(entry.key, key))
+            return entry.value.empty() ? defaultValue : LeadingDecimal(entry.value);
+    return defaultValue;
+}
+
+bool PROFILE_SECTION::HasKey(std::wstring_view key) const {
+    for (const ENTRY& entry : entries)
+        if (EqualIgnoringCase(entry.key, key))
+            return true;
+    return false;
 }
 
 void ProfileFile::WriteString(std::wstring_view sectionName, std::wstring_view key,
@@ -418,6 +461,11 @@ void ProfileFile::DeleteSection(std::wstring_view sectionName) {
         data.IndexSections();
 }
 
+void ProfileFile::DeleteAllSections() {
+    impl().sections.clear();
+    impl().sectionIndex.clear();
+}
+
 std::string ProfileFile::Serialize() const {
     const Impl& data = impl();
     std::wstring text;
@@ -433,7 +481,7 @@ std::string ProfileFile::Serialize() const {
             put(line.text);
     }
     std::string bytes("\xFF\xFE");
-    bytes += Utf16LeFromWide(text);
+    AppendUtf16LeKeepingLoneSurrogates(bytes, text);
     return bytes;
 }
 

@@ -30,6 +30,31 @@ bool IsValidCodePoint(std::uint32_t cp) {
     return cp <= 0x10FFFF && !(cp >= 0xD800 && cp <= 0xDFFF);
 }
 
+// UTF-16LE to code points; an unpaired surrogate becomes U+FFFD or stays as it is.
+std::wstring DecodeUtf16Le(std::string_view bytes, bool keepLoneSurrogates) {
+    std::wstring out;
+    out.reserve(bytes.size() / 2);
+    const std::size_t units = bytes.size() / 2;
+    auto unitAt = [&bytes](std::size_t k) {
+        return static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[2 * k])) |
+               (static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[2 * k + 1])) << 8);
+    };
+    for (std::size_t k = 0; k < units; ++k) {
+        const std::uint32_t unit = unitAt(k);
+        if (unit >= 0xD800 && unit <= 0xDBFF && k + 1 < units) {
+            const std::uint32_t low = unitAt(k + 1);
+            if (low >= 0xDC00 && low <= 0xDFFF) {
+                out.push_back(static_cast<wchar_t>(0x10000 + ((unit - 0xD800) << 10) + (low - 0xDC00)));
+                ++k;
+                continue;
+            }
+        }
+        const bool lone = unit >= 0xD800 && unit <= 0xDFFF;
+        out.push_back((lone && !keepLoneSurrogates) ? kReplacement : static_cast<wchar_t>(unit));
+    }
+    return out;
+}
+
 } // namespace
 
 std::string Utf8FromWide(std::wstring_view text) {
@@ -127,27 +152,26 @@ std::string Utf16LeFromWide(std::wstring_view text) {
     return out;
 }
 
-std::wstring WideFromUtf16Le(std::string_view bytes) {
-    std::wstring out;
-    out.reserve(bytes.size() / 2);
-    const std::size_t units = bytes.size() / 2;
-    auto unitAt = [&bytes](std::size_t k) {
-        return static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[2 * k])) |
-               (static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[2 * k + 1])) << 8);
-    };
-    for (std::size_t k = 0; k < units; ++k) {
-        const std::uint32_t unit = unitAt(k);
-        if (unit >= 0xD800 && unit <= 0xDBFF && k + 1 < units) {
-            const std::uint32_t low = unitAt(k + 1);
-            if (low >= 0xDC00 && low <= 0xDFFF) {
-                out.push_back(static_cast<wchar_t>(0x10000 + ((unit - 0xD800) << 10) + (low - 0xDC00)));
-                ++k;
-                continue;
-            }
+std::wstring WideFromUtf16Le(std::string_view bytes) { return DecodeUtf16Le(bytes, false); }
+
+std::wstring WideFromUtf16LeKeepingLoneSurrogates(std::string_view bytes) { return DecodeUtf16Le(bytes, true); }
+
+void AppendUtf16LeKeepingLoneSurrogates(std::string& out, std::wstring_view text) {
+    // Runs without a lone surrogate go through the fast writer; each lone one is its unit.
+    std::size_t start = 0;
+    for (std::size_t i = 0; i <= text.size(); ++i) {
+        const bool lone = i < text.size() && static_cast<std::uint32_t>(text[i]) >= 0xD800 &&
+                          static_cast<std::uint32_t>(text[i]) <= 0xDFFF;
+        if (!lone && i < text.size())
+            continue;
+        AppendUtf16Le(out, text.substr(start, i - start));
+        if (lone) {
+            const std::size_t at = out.size();
+            out.resize(at + 2);
+            WriteUtf16LeUnit(out.data() + at, static_cast<std::uint32_t>(text[i]));
         }
-        out.push_back((unit >= 0xD800 && unit <= 0xDFFF) ? kReplacement : static_cast<wchar_t>(unit));
+        start = i + 1;
     }
-    return out;
 }
 
 std::wstring WideFromWindows1252(std::string_view bytes) {

@@ -32,6 +32,12 @@ inline char* WriteUtf16LeUnit(char* dest, std::uint32_t unit) {
 // Unpaired surrogates become U+FFFD; an odd trailing byte is dropped.
 std::wstring WideFromUtf16Le(std::string_view bytes);
 
+// The same, but a lone surrogate stays a wchar_t of its own value (D800-DFFF), so text
+// that is not the program's own survives a read and a write byte for byte.
+std::wstring WideFromUtf16LeKeepingLoneSurrogates(std::string_view bytes);
+// Appends UTF-16LE in which such lone surrogates are written back as the unit they were.
+void AppendUtf16LeKeepingLoneSurrogates(std::string& out, std::wstring_view text);
+
 // Windows-1252, the 8-bit code page of legacy files; the five unassigned bytes map to
 // the C1 controls of the same value, as the platform does.
 std::wstring WideFromWindows1252(std::string_view bytes);

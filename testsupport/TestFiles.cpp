@@ -4,7 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <poll.h>
 #include <unistd.h>
+
+#include <chrono>
+#include <thread>
 
 #include <algorithm>
 #include <fstream>
@@ -49,6 +54,42 @@ std::wstring Utf16Text(const fs::path& file) {
     const std::string bytes = ReadBytes(file);
     EXPECT_EQ(bytes.substr(0, 2), kByteOrderMark) << file;
     return platform::WideFromUtf16Le(bytes.substr(std::min<std::size_t>(2, bytes.size())));
+}
+
+CFifoReader::CFifoReader(const fs::path& fifo) : fd_(::open(fifo.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)) {}
+
+CFifoReader::~CFifoReader() {
+    if (fd_ >= 0)
+        ::close(fd_);
+}
+
+std::string CFifoReader::ReadAll(double seconds) {
+    std::string bytes;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    char buffer[65536];
+    while (fd_ >= 0 && std::chrono::steady_clock::now() < deadline) {
+        const ssize_t got = ::read(fd_, buffer, sizeof buffer);
+        if (got > 0) {
+            bytes.append(buffer, static_cast<std::size_t>(got));
+            continue;
+        }
+        if (got == 0 && !bytes.empty())
+            break; // the writer wrote and closed
+        // No writer yet (end of file before any byte) or nothing to read at the moment.
+        pollfd wait{fd_, POLLIN, 0};
+        ::poll(&wait, 1, 20);
+        if (got == 0)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return bytes;
+}
+
+std::vector<std::string> FileNames(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
 const fs::path& TestRoot() {

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace vessant::testsupport {
 
@@ -24,6 +25,24 @@ void WriteUtf16File(const std::filesystem::path& file, std::wstring_view text);
 // The text of a UTF-16LE file after its byte-order mark; a file that does not begin with
 // the mark fails the running test (and its bytes after the first two are read anyway).
 std::wstring Utf16Text(const std::filesystem::path& file);
+
+// What a writer puts into a FIFO, read until the writer closes it after writing something,
+// or until `seconds` pass (a writer that never comes must not hang the test). Open the
+// FIFO with this before the writer starts.
+class CFifoReader {
+public:
+    explicit CFifoReader(const std::filesystem::path& fifo);
+    ~CFifoReader();
+    CFifoReader(const CFifoReader&) = delete;
+    CFifoReader& operator=(const CFifoReader&) = delete;
+    std::string ReadAll(double seconds = 10);
+
+private:
+    int fd_ = -1;
+};
+
+// The names of the entries of a folder, sorted.
+std::vector<std::string> FileNames(const std::filesystem::path& folder);
 
 // This process's own folder below the test temporary folder, named by process id so that
 // test processes running side by side (parallel ctest, two build folders) never share

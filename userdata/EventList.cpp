@@ -59,25 +59,25 @@ CEventList::CEventList() {
 
 void CEventList::SetFolder(const std::filesystem::path& folder) {
     file_ = folder / "events.ini";
+    readError_.clear();
 }
 
 std::error_code CEventList::Load() {
     const auto profile = platform::ProfileFile::Open(file_);
-    if (!profile.existed()) {
-        std::error_code ec;
-        if (std::filesystem::exists(file_, ec))
-            return std::make_error_code(std::errc::permission_denied);
-        return {};
-    }
-    for (const std::wstring& section : profile.SectionNames()) {
+    readError_ = profile.readError();
+    if (readError_)
+        return readError_;
+    // Every section counts, a repeated name too ("[0]" twice, "[Yahrzeit]" and
+    // "[yahrzeit]"): each holds an event the user wrote, and the next save keeps it.
+    for (const platform::PROFILE_SECTION& section : profile.AllSections()) {
         auto event = std::make_unique<EVENT_STRUCT>();
-        event->title = profile.GetString(section, kEventKeyTitle);
+        event->title = section.GetString(kEventKeyTitle);
         if (event->title.empty())
-            event->title = section;
-        event->desc = profile.GetString(section, kEventKeyDesc);
-        event->jdn = profile.GetInt(section, kEventKeyJdn, 0);
-        event->type = profile.GetInt(section, kEventKeyType, 0);
-        event->cal = profile.GetInt(section, kEventKeyCal, 0);
+            event->title = section.name;
+        event->desc = section.GetString(kEventKeyDesc);
+        event->jdn = section.GetInt(kEventKeyJdn, 0);
+        event->type = section.GetInt(kEventKeyType, 0);
+        event->cal = section.GetInt(kEventKeyCal, 0);
         records_.push_back(std::move(event));
     }
     Sort();
@@ -101,6 +101,9 @@ std::string CEventList::Serialize() const {
 }
 
 std::error_code CEventList::Save() const {
+    // The events still in the file would be replaced by what this list holds.
+    if (readError_)
+        return readError_;
     // A failed copy of the previous generation must not stop the save itself: the
     // atomic write below still never leaves a damaged events.ini.
     (void)platform::KeepPreviousGeneration(file_);

@@ -61,13 +61,17 @@ public:
     void SetFolder(const std::filesystem::path& folder);
     const std::filesystem::path& File() const { return file_; }
 
-    // Appends every section of the file, then sorts. A missing file adds nothing and is
-    // not an error; an unreadable one is reported and adds nothing.
+    // Appends every section of the file (a repeated section name as often as it appears),
+    // then sorts. A missing file adds nothing and is not an error; one that cannot be read
+    // (no permission, no regular file, too large) is reported, adds nothing, and blocks
+    // every save until a later load reads the file.
     std::error_code Load();
+    // Why the file could not be read at the last load; clear when it was read or missing.
+    std::error_code ReadError() const { return readError_; }
 
     // Writes the whole list: the old file is first kept as events.ini.txt, then the new
     // one replaces it in one step. On failure the error is returned and events.ini is as
-    // it was.
+    // it was. Refused with the read error while the file could not be read.
     std::error_code Save() const;
 
     // Appends a new event (line breaks in title and description become blanks), sorts
@@ -122,6 +126,7 @@ private:
 
     EventRecords records_;
     std::filesystem::path file_;
+    std::error_code readError_;
     DATE_STRUCT tested_;
     mutable std::vector<EVENT_DAY_CACHE> dayCache_;
 };

@@ -61,46 +61,53 @@ std::wstring Joined(std::initializer_list<int> numbers, wchar_t separator) {
 } // namespace
 
 std::vector<_reminder> ReadReminders(const std::filesystem::path& file) {
+    std::error_code ignored;
+    return ReadReminders(file, ignored);
+}
+
+std::vector<_reminder> ReadReminders(const std::filesystem::path& file, std::error_code& readError) {
     const auto profile = platform::ProfileFile::Open(file);
+    readError = profile.readError();
     std::vector<_reminder> reminders;
-    for (const std::wstring& section : profile.SectionNames()) {
+    // A repeated section name is a reminder of its own, as the program wrote it.
+    for (const platform::PROFILE_SECTION& section : profile.AllSections()) {
         _reminder r;
         r.id = static_cast<int>(reminders.size()) + 1;
-        r.msg = profile.GetString(section, L"msg");
+        r.msg = section.GetString(L"msg");
         r.recurrence = kReminderDaily;
-        if (profile.HasKey(section, L"repeat weekdays")) {
+        if (section.HasKey(L"repeat weekdays")) {
             r.recurrence = kReminderWeekdays;
-            const auto flags = NumberList(profile.GetString(section, L"repeat weekdays"), L',');
+            const auto flags = NumberList(section.GetString(L"repeat weekdays"), L',');
             for (std::size_t i = 0; i < r.weekdays.size() && i < flags.size(); ++i)
                 r.weekdays[i] = flags[i];
         }
-        r.hebrewDay = profile.GetInt(section, L"repeat hdom", 0);
+        r.hebrewDay = section.GetInt(L"repeat hdom", 0);
         if (r.hebrewDay != 0)
             r.recurrence = kReminderHebrewDay;
-        r.civilDay = profile.GetInt(section, L"repeat cdom", 0);
+        r.civilDay = section.GetInt(L"repeat cdom", 0);
         if (r.civilDay != 0)
             r.recurrence = kReminderCivilDay;
 
         r.timeKind = kReminderTimeNone;
-        if (const auto clock = profile.GetString(section, L"time clock"); !clock.empty()) {
+        if (const auto clock = section.GetString(L"time clock"); !clock.empty()) {
             r.timeKind = kReminderTimeClock;
             const auto parts = NumberList(clock, L':');
             r.hour = parts[0];
             r.minute = parts.size() > 1 ? parts[1] : 0;
         }
-        if (const auto zman = profile.GetString(section, L"time zman"); !zman.empty()) {
+        if (const auto zman = section.GetString(L"time zman"); !zman.empty()) {
             r.timeKind = kReminderTimeZman;
             const auto parts = NumberList(zman, L',');
             r.zman = parts[0];
             r.offset = parts.size() > 1 ? parts[1] : 0;
         }
 
-        r.popup = profile.GetInt(section, L"popup", 1);
-        if (profile.HasKey(section, L"alarm"))
-            r.alarm = profile.GetString(section, L"alarm");
-        r.autoClose = profile.GetInt(section, L"auto close", 0);
-        r.enabled = profile.GetInt(section, L"enabled", 1);
-        r.deleted = profile.GetInt(section, L"deleted", 0);
+        r.popup = section.GetInt(L"popup", 1);
+        if (section.HasKey(L"alarm"))
+            r.alarm = section.GetString(L"alarm");
+        r.autoClose = section.GetInt(L"auto close", 0);
+        r.enabled = section.GetInt(L"enabled", 1);
+        r.deleted = section.GetInt(L"deleted", 0);
         reminders.push_back(std::move(r));
     }
     return reminders;

@@ -14,6 +14,9 @@ namespace vessant {
 // Within a section a later rule overrides an earlier one: "repeat cdom" beats "repeat
 // hdom", which beats "repeat weekdays"; "time zman" beats "time clock".
 std::vector<_reminder> ReadReminders(const std::filesystem::path& file);
+// The same; readError tells why a file that is there could not be read (none are then
+// given).
+std::vector<_reminder> ReadReminders(const std::filesystem::path& file, std::error_code& readError);
 
 // The bytes of reminders.ini for these reminders, deleted ones left out, sections
 // numbered 1, 2, 3 ... in the order written.

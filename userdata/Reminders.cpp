@@ -155,23 +155,28 @@ CReminders::~CReminders() { Shutdown(); }
 
 void CReminders::SetFolder(const std::filesystem::path& folder) {
     file_ = folder / "reminders.ini";
+    readError_.clear();
 }
 
 void CReminders::SetTransition(int choice) { vessant::SetTransition(calendar_, choice); }
 
-void CReminders::Load() {
+std::error_code CReminders::Load() {
     // Ids are given afresh, so alarms armed under the old ones must not fire for others.
     for (const auto& [id, reminder] : table_)
         alarms_.Remove(id);
     table_.clear();
     count_ = 0;
-    for (_reminder& reminder : ReadReminders(file_)) {
+    for (_reminder& reminder : ReadReminders(file_, readError_)) {
         count_ = reminder.id;
         table_.emplace(reminder.id, std::move(reminder));
     }
+    return readError_;
 }
 
 std::error_code CReminders::Save() const {
+    // The reminders still in the file would be replaced by what this table holds.
+    if (readError_)
+        return readError_;
     std::vector<const _reminder*> ordered;
     ordered.reserve(table_.size());
     for (const auto& [id, reminder] : table_)
@@ -256,7 +261,7 @@ CReminders& ProgramReminders() {
 void SetRemindersFolder(const std::filesystem::path& folder) {
     ProgramReminders().SetFolder(folder);
 }
-void LoadReminders() { ProgramReminders().Load(); }
+std::error_code LoadReminders() { return ProgramReminders().Load(); }
 std::error_code SaveReminders() { return ProgramReminders().Save(); }
 void SetReminderLocation(double longitude, double latitude, int timeZoneTenths, int shita,
                          int dstRule) {

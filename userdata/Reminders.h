@@ -65,8 +65,10 @@ public:
     void SetFolder(const std::filesystem::path& folder);
     const std::filesystem::path& File() const { return file_; }
 
-    // Replaces the table with the file's reminders (ids 1, 2, 3 ...).
-    void Load();
+    // Replaces the table with the file's reminders (ids 1, 2, 3 ...). A file that is there
+    // but cannot be read gives none; its error is returned and every save refused until a
+    // later load reads it.
+    std::error_code Load();
     // Writes every reminder that is not deleted; the old file is kept as
     // reminders.ini.txt. On failure the error is returned and the old file survives.
     std::error_code Save() const;
@@ -109,6 +111,7 @@ private:
     std::map<int, _reminder> table_;
     int count_ = 0;
     std::filesystem::path file_;
+    std::error_code readError_;
     ZmanClockFunction zmanClock_;
     DATE_STRUCT calendar_;   // carries the transition
 };
@@ -117,7 +120,7 @@ private:
 // the windows call on it.
 CReminders& ProgramReminders();
 void SetRemindersFolder(const std::filesystem::path& folder);
-void LoadReminders();
+std::error_code LoadReminders();
 std::error_code SaveReminders();
 void SetReminderLocation(double longitude, double latitude, int timeZoneTenths, int shita,
                          int dstRule);

@@ -7,6 +7,7 @@
 #include "zmanim/ZmanimStruct.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cwctype>
 #include <utility>
 
@@ -14,36 +15,49 @@ namespace vessant {
 
 namespace {
 
+// The values a key may hold; anything outside is read as if the key were missing, so a
+// damaged file cannot put absurd times on the screen.
+struct VALUE_RANGE {
+    std::int32_t low;
+    std::int32_t high;
+};
+constexpr VALUE_RANGE kAnyValue{INT32_MIN, INT32_MAX}; // kept, never used
+constexpr VALUE_RANGE kDayOfMinutes{-1440, 1440};
+// Fields that hold hundredths of a degree under one code and minutes under the others.
+constexpr VALUE_RANGE kDegreesOrMinutes{-9000, 9000};
+constexpr VALUE_RANGE Codes(std::int32_t highest) { return {0, highest}; }
+
 struct INI_KEY {
     const wchar_t* key;
     std::int32_t SHITA_STRUCT::*field;
+    VALUE_RANGE range;
 };
 
 // The keys of a section, in the order they are written.
 constexpr INI_KEY kKeys[] = {
-    {L"id", &SHITA_STRUCT::id},
-    {L"alot shita", &SHITA_STRUCT::alotShita},
-    {L"alot val", &SHITA_STRUCT::alotVal},
-    {L"misheyakir shita", &SHITA_STRUCT::misheyakirShita},
-    {L"misheyakir val", &SHITA_STRUCT::misheyakirVal},
-    {L"shema shita", &SHITA_STRUCT::shemaShita},
-    {L"shema val", &SHITA_STRUCT::shemaVal},
-    {L"mincha gedolah shita", &SHITA_STRUCT::minchaGedolahShita},
-    {L"mincha gedolah val", &SHITA_STRUCT::minchaGedolahVal},
-    {L"plag hamincha shita", &SHITA_STRUCT::plagHaminchaShita},
-    {L"plag hamincha val", &SHITA_STRUCT::plagHaminchaVal},
-    {L"tzeit shita", &SHITA_STRUCT::tzeitShita},
-    {L"tzeit val", &SHITA_STRUCT::tzeitVal},
-    {L"tzeit shabbat shita", &SHITA_STRUCT::tzeitShabbatShita},
-    {L"tzeit shabbat val", &SHITA_STRUCT::tzeitShabbatVal},
-    {L"tzeit shabbat tosefet from", &SHITA_STRUCT::tosefetFrom},
-    {L"tzeit shabbat tosefet type", &SHITA_STRUCT::tosefetType},
-    {L"tchilat taanit shita", &SHITA_STRUCT::tchilatTaanitShita},
-    {L"tchilat taanit val", &SHITA_STRUCT::tchilatTaanitVal},
-    {L"sof taanit shita", &SHITA_STRUCT::sofTaanitShita},
-    {L"sof taanit val", &SHITA_STRUCT::sofTaanitVal},
-    {L"chametz shita", &SHITA_STRUCT::chametzShita},
-    {L"chametz val", &SHITA_STRUCT::chametzVal},
+    {L"id", &SHITA_STRUCT::id, kAnyValue},
+    {L"alot shita", &SHITA_STRUCT::alotShita, Codes(kAlotDegrees)},
+    {L"alot val", &SHITA_STRUCT::alotVal, kDegreesOrMinutes},
+    {L"misheyakir shita", &SHITA_STRUCT::misheyakirShita, Codes(kMisheyakir50Minutes)},
+    {L"misheyakir val", &SHITA_STRUCT::misheyakirVal, kAnyValue},
+    {L"shema shita", &SHITA_STRUCT::shemaShita, Codes(kShemaDayAlotToShkia)},
+    {L"shema val", &SHITA_STRUCT::shemaVal, kAnyValue},
+    {L"mincha gedolah shita", &SHITA_STRUCT::minchaGedolahShita, Codes(kMinchaGedolahStrict30)},
+    {L"mincha gedolah val", &SHITA_STRUCT::minchaGedolahVal, kAnyValue},
+    {L"plag hamincha shita", &SHITA_STRUCT::plagHaminchaShita, kAnyValue},
+    {L"plag hamincha val", &SHITA_STRUCT::plagHaminchaVal, kAnyValue},
+    {L"tzeit shita", &SHITA_STRUCT::tzeitShita, Codes(kTzeitStrictMinutes)},
+    {L"tzeit val", &SHITA_STRUCT::tzeitVal, kDayOfMinutes},
+    {L"tzeit shabbat shita", &SHITA_STRUCT::tzeitShabbatShita, Codes(kTzeitShabbatMinutes)},
+    {L"tzeit shabbat val", &SHITA_STRUCT::tzeitShabbatVal, kDegreesOrMinutes},
+    {L"tzeit shabbat tosefet from", &SHITA_STRUCT::tosefetFrom, Codes(kTosefetFromTzeit)},
+    {L"tzeit shabbat tosefet type", &SHITA_STRUCT::tosefetType, Codes(kTosefetStrictMinutes)},
+    {L"tchilat taanit shita", &SHITA_STRUCT::tchilatTaanitShita, Codes(kAlotDegrees)},
+    {L"tchilat taanit val", &SHITA_STRUCT::tchilatTaanitVal, kDegreesOrMinutes},
+    {L"sof taanit shita", &SHITA_STRUCT::sofTaanitShita, Codes(kTzeitStrictMinutes)},
+    {L"sof taanit val", &SHITA_STRUCT::sofTaanitVal, kDayOfMinutes},
+    {L"chametz shita", &SHITA_STRUCT::chametzShita, Codes(kChametzDayAlotToShkia)},
+    {L"chametz val", &SHITA_STRUCT::chametzVal, kAnyValue},
 };
 
 int DefaultOfKey(const INI_KEY& k) { return k.field == &SHITA_STRUCT::tchilatTaanitShita ? kAlotRambam72 : 0; }
@@ -65,6 +79,19 @@ std::wstring CleanName(std::wstring_view name) {
     return s;
 }
 
+// A key's value, or its default when it is missing or out of range.
+std::int32_t ReadKey(const platform::ProfileFile& file, const std::wstring& section, const INI_KEY& k) {
+    const std::int32_t value = file.GetInt(section, k.key, DefaultOfKey(k));
+    return (value < k.range.low || value > k.range.high) ? DefaultOfKey(k) : value;
+}
+
+// A value in minutes beyond a day under a code that counts minutes is as bad as any other
+// out-of-range value: the code's degrees allow more.
+void CheckMinutes(std::int32_t code, std::int32_t degreesCode, std::int32_t& value) {
+    if (code != degreesCode && (value < kDayOfMinutes.low || value > kDayOfMinutes.high))
+        value = 0;
+}
+
 void CopyValues(const SHITA_STRUCT& from, SHITA_STRUCT& to) {
     const std::int32_t id = to.id;
     const std::wstring name = to.name;
@@ -75,7 +102,10 @@ void CopyValues(const SHITA_STRUCT& from, SHITA_STRUCT& to) {
 
 } // namespace
 
-void CShitotStore::SetShitotFolder(const std::filesystem::path& folder) { path_ = folder / "shitot.ini"; }
+void CShitotStore::SetShitotFolder(const std::filesystem::path& folder) {
+    path_ = folder / "shitot.ini";
+    readError_.clear();
+}
 
 void CShitotStore::Clear() {
     list_.clear();
@@ -86,14 +116,16 @@ void CShitotStore::LoadShitot() {
     Clear();
     if (path_.empty()) return;
     const platform::ProfileFile file = platform::ProfileFile::Open(path_);
+    readError_ = file.readError();
+    // SectionNames lists a name repeated without regard to case once, so every name is
+    // unique here without comparing each with all before it.
     for (const std::wstring& section : file.SectionNames()) {
-        const bool repeated = std::any_of(list_.begin(), list_.end(), [&](const auto& s) {
-            return SameName(s->name, section);
-        });
-        if (repeated) continue;
         auto shita = std::make_unique<SHITA_STRUCT>();
         shita->name = section;
-        for (const INI_KEY& k : kKeys) (*shita).*k.field = file.GetInt(section, k.key, DefaultOfKey(k));
+        for (const INI_KEY& k : kKeys) (*shita).*k.field = ReadKey(file, section, k);
+        CheckMinutes(shita->alotShita, kAlotDegrees, shita->alotVal);
+        CheckMinutes(shita->tchilatTaanitShita, kAlotDegrees, shita->tchilatTaanitVal);
+        CheckMinutes(shita->tzeitShabbatShita, kTzeitShabbatDegrees, shita->tzeitShabbatVal);
         list_.push_back(std::move(shita));
     }
     loadedCount_ = static_cast<int>(list_.size());
@@ -101,8 +133,11 @@ void CShitotStore::LoadShitot() {
 
 std::error_code CShitotStore::SaveShitot() const {
     if (path_.empty()) return std::make_error_code(std::errc::no_such_file_or_directory);
+    // Shitot still in a file that could not be read would be lost.
+    if (readError_) return readError_;
     platform::ProfileFile file = platform::ProfileFile::Open(path_);
-    for (const std::wstring& section : file.SectionNames()) file.DeleteSection(section);
+    if (file.readError()) return file.readError();
+    file.DeleteAllSections();
     for (const auto& shita : list_) {
         for (const INI_KEY& k : kKeys) file.WriteInt(shita->name, k.key, (*shita).*k.field);
     }

@@ -36,10 +36,15 @@ public:
     const std::filesystem::path& FilePath() const { return path_; }
 
     // Replaces the list with the sections of the file, in file order. A missing or
-    // unreadable file gives an empty list. A missing key reads 0, "tchilat taanit shita" kAlotRambam72.
-    // A section whose name repeats an earlier one (ignoring case) is skipped.
+    // unreadable file gives an empty list. A missing key reads 0, "tchilat taanit shita" kAlotRambam72;
+    // so does a value out of its range (a code beyond the last, minutes beyond a day,
+    // hundredths of a degree beyond 90 degrees). A section whose name repeats an earlier
+    // one (ignoring case) is skipped. Linear in the size of the file.
     void LoadShitot();
     int LoadedCount() const { return loadedCount_; }
+    // Why the file could not be read at the last load; clear when it was read or missing.
+    // While it is set every save is refused, so the shitot in the file are not lost.
+    std::error_code ReadError() const { return readError_; }
 
     // Rewrites the file with every shita in list order. Errors are returned, never lost;
     // on failure the previous file is left as it was.
@@ -81,6 +86,7 @@ private:
     std::filesystem::path path_;
     std::vector<std::unique_ptr<SHITA_STRUCT>> list_;
     int loadedCount_ = 0;
+    std::error_code readError_;
     std::function<bool(std::int32_t)> inUse_;
 };
 

@@ -48,6 +48,7 @@ void COptionsStore::SetLocationSection(LocationSectionHooks hooks) {
 
 std::error_code COptionsStore::Load(bool convertLegacyFile) {
     profile_ = platform::ProfileFile::Open(options_.iniPath);
+    readError_ = profile_.readError();
     const bool convert = convertLegacyFile && profile_.existed() && !profile_.hadByteOrderMark();
 
     const VERSION_NUMBER stored = StoredProgramVersion(profile_);
@@ -68,6 +69,12 @@ std::error_code COptionsStore::Load(bool convertLegacyFile) {
             options_.*row.field = profile_.GetInt(row.section, row.key, row.defaultValue);
     options_.zmanimLines = 1;
 
+    if (readError_) {
+        // The user's settings and locations are still in the file: the defaults run this
+        // session, and no save may put them in its place.
+        options_.showNewFeatures = 0;
+        return readError_;
+    }
     if (convert) {
         // The old file stays beside the new one as options.ini.txt. Its whole text is in
         // memory, so the new UTF-16 file keeps the window placement, the locations and
@@ -83,13 +90,17 @@ std::error_code COptionsStore::Load(bool convertLegacyFile) {
 }
 
 platform::ProfileFile& COptionsStore::ProfileForWriting() {
-    if (profile_.path() != options_.iniPath)
+    if (profile_.path() != options_.iniPath) {
         profile_ = platform::ProfileFile::Open(options_.iniPath);
+        readError_ = profile_.readError();
+    }
     return profile_;
 }
 
 std::error_code COptionsStore::SaveAll() {
     platform::ProfileFile& profile = ProfileForWriting();
+    if (readError_)
+        return readError_;
     profile.WriteString(kVersionSection, L"INI", L"0.0.0.0");
     profile.WriteString(kVersionSection, kProgramVersionKey, FormatVersion(RunningVersion(options_)));
     for (const OPTION_KEY& row : OptionKeyTable())
@@ -102,6 +113,8 @@ std::error_code COptionsStore::SaveAll() {
 
 std::error_code COptionsStore::SaveWindowPlacement(const WINDOW_PLACEMENT& current) {
     platform::ProfileFile& profile = ProfileForWriting();
+    if (readError_)
+        return readError_;
     profile.WriteString(kPlacementSection, kPlacementKey, FormatWindowPlacement(PlacementForSaving(current)));
     return profile.Save();
 }

@@ -50,11 +50,17 @@ public:
     // version, and reads every key. A file without the UTF-16 byte-order mark is kept as
     // options.ini.txt and rewritten in UTF-16LE with all it held; an error of that
     // conversion is returned. A reader that must not write (convertLegacyFile false) reads
-    // such a file as it is and leaves it alone.
+    // such a file as it is and leaves it alone. A file that is there but cannot be read
+    // (no permission, no regular file, too large) gives the defaults and its error is
+    // returned; every save is then refused with that error, so the user's file is never
+    // replaced by defaults.
     std::error_code Load(bool convertLegacyFile = true);
     // Writes [Version], every key of the key table and the location list, then saves the
     // file. The error of the save is returned; the old file is then untouched.
     std::error_code SaveAll();
+    // Why options.ini could not be read at the last load; clear when it was read or was
+    // missing.
+    std::error_code ReadError() const { return readError_; }
 
     // The window placement as the main window closes.
     std::error_code SaveWindowPlacement(const WINDOW_PLACEMENT& current);
@@ -71,6 +77,7 @@ private:
 
     OPTIONS_STRUCT options_;
     platform::ProfileFile profile_;
+    std::error_code readError_;
     LocationSectionHooks locations_;
 };
 

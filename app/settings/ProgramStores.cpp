@@ -33,6 +33,7 @@ STORE_LOAD_RESULT LoadProgramStores(const std::filesystem::path& dataFolder, boo
 
     SetShitotFolder(dataFolder);
     LoadShitot();
+    result.shitot = ProgramShitot().ReadError();
     // A custom shita still named by a location cannot be deleted.
     ProgramShitot().SetShitaInUseQuery(
         [](std::int32_t id) { return LocationListUsesShita(ProgramLocations(), id); });
@@ -42,15 +43,19 @@ STORE_LOAD_RESULT LoadProgramStores(const std::filesystem::path& dataFolder, boo
     store.ReadProgramVersion();
     store.SetLocationSection(ProgramLocationHooks());
     result.options = store.Load(saveOptions);
-    if (saveOptions && !result.options)
+    if (store.ReadError()) {
+        result.optionsRead = store.ReadError();
+        result.options.clear();
+    } else if (saveOptions && !result.options) {
         result.options = store.SaveAll();
+    }
 
     SetEventsFolder(dataFolder);
     UserEvents().Clear();
     result.events = LoadUserEvents();
 
     SetRemindersFolder(dataFolder);
-    LoadReminders();
+    result.reminders = LoadReminders();
     return result;
 }
 

@@ -14,9 +14,14 @@ namespace vessant {
 // location list.
 LocationSectionHooks ProgramLocationHooks();
 
+// A file that is there but could not be read is named by its read error; the store then
+// refuses every save of it, so what the file holds is never replaced.
 struct STORE_LOAD_RESULT {
-    std::error_code options;  // loading (conversion) or saving back options.ini
-    std::error_code events;   // reading events.ini
+    std::error_code options;      // converting or saving back options.ini
+    std::error_code optionsRead;  // reading options.ini
+    std::error_code events;       // reading events.ini
+    std::error_code shitot;       // reading shitot.ini
+    std::error_code reminders;    // reading reminders.ini
 };
 
 // Loads every store from the data folder in start-up order. shitot.ini comes first

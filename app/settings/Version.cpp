@@ -3,6 +3,7 @@
 #include "platform/ProfileFile.h"
 
 #include <cwctype>
+#include <tuple>
 
 namespace vessant {
 
@@ -49,7 +50,11 @@ bool IsFreshVersion(const VERSION_NUMBER& stored) {
 }
 
 bool HasOldLocationRows(const VERSION_NUMBER& stored) {
-    return !(stored.major >= 3 && stored.minor >= 1 && stored.build >= 36);
+    // Versions are ordered as tuples: 3.2.5.0 and 4.0.0.0 are newer than 3.1.36, and
+    // taking them for older would shift every candle-lighting choice at each start.
+    constexpr VERSION_NUMBER kFirstNewRows{3, 1, 36, 0};
+    return std::tie(stored.major, stored.minor, stored.build) <
+           std::tie(kFirstNewRows.major, kFirstNewRows.minor, kFirstNewRows.build);
 }
 
 bool ShowsNewFeatures(const VERSION_NUMBER& stored, const VERSION_NUMBER& program) {

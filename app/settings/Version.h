@@ -37,8 +37,8 @@ VERSION_NUMBER StoredProgramVersion(const platform::ProfileFile& options);
 
 // No version stored: the file is new, or was written by the transfer program.
 bool IsFreshVersion(const VERSION_NUMBER& stored);
-// Location rows written before 3.1.36 count candle lighting from a different base. Each
-// part is compared on its own, so 4.0.50.0 counts as old.
+// Location rows written before 3.1.36 count candle lighting from a different base. The
+// version is compared as an ordered tuple: 3.1.35.9 is old, 3.2.5.0 and 4.0.0.0 are not.
 bool HasOldLocationRows(const VERSION_NUMBER& stored);
 // Major and minor are compared each on its own: 4.0 shows the new features of 3.2.
 bool ShowsNewFeatures(const VERSION_NUMBER& stored, const VERSION_NUMBER& program);

@@ -2,6 +2,7 @@
 
 #include "app/settings/ProgramStores.h"
 #include "app/ui/ChildView.h"
+#include "app/ui/DataSafetyTextIds.h"
 #include "app/ui/Dialogs.h"
 #include "app/ui/Icons.h"
 #include "app/ui/Messages.h"
@@ -9,12 +10,15 @@
 #include "app/ui/UiText.h"
 #include "app/ui/UiTextIds.h"
 #include "calendar/DateOperations.h"
+#include "calendar/SupportedRange.h"
+#include "calendar/TextTemplate.h"
 #include "locations/LocationCoordinates.h"
 #include "platform/Folders.h"
 #include "text/ResourceIds.h"
 #include "text/TextTable.h"
 #include "userdata/EventList.h"
 #include "userdata/Reminders.h"
+#include "zmanim/ShitotStore.h"
 
 #include <QApplication>
 #include <QFont>
@@ -25,6 +29,23 @@
 #include <string_view>
 
 namespace vessant::ui {
+namespace {
+
+// Whether a civil date set from the command line is one the calendar can show, and reads
+// back as it was written (Julian months run on past their end, and the transition skips
+// days).
+bool ShownAsWritten(const DATE_STRUCT& date, int year, int month, int day) {
+    if (year < kFirstSupportedCivilYear || year > kLastSupportedCivilYear)
+        return false;
+    const DATE_TRIPLE shown = CivilDateForDisplay(date);
+    return shown.year == year && shown.month == month && shown.day == day;
+}
+
+// How long a second start waits for the first to answer before it gives up (and ends all
+// the same: the folder is taken).
+constexpr int kRaiseWaitMs = 5000;
+
+} // namespace
 
 START_OPTIONS ParseStartOptions(const QStringList& arguments) {
     START_OPTIONS options;
@@ -36,8 +57,14 @@ START_OPTIONS ParseStartOptions(const QStringList& arguments) {
                 QRegularExpression(QStringLiteral("^(-?\\d+)-(\\d{1,2})-(\\d{1,2})$")).match(arguments[++i]);
             DATE_STRUCT date;
             SetTransition(date, kTransitionUK);
-            if (!m.hasMatch() || !SetCivilDate(date, m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt()))
+            const int year = m.hasMatch() ? m.captured(1).toInt() : 0;
+            if (!m.hasMatch() || !SetCivilDate(date, year, m.captured(2).toInt(), m.captured(3).toInt()))
                 options.error = QStringLiteral("--date wants a civil date as YYYY-MM-DD");
+            else if (!ShownAsWritten(date, year, m.captured(2).toInt(), m.captured(3).toInt()))
+                // Beyond the engines' years every cell would show the same day; the command
+                // line refuses these dates too.
+                options.error = Q(FormatTemplate(UiText(kIdDateOutOfRange).toStdWString(),
+                                                 {kFirstSupportedCivilYear, kLastSupportedCivilYear}));
             else
                 options.date = date;
         } else if (argument == QLatin1String("--view") && hasValue) {
@@ -99,29 +126,35 @@ CVessant3App::~CVessant3App() {
 }
 
 bool CVessant3App::Start(const START_OPTIONS& start) {
-    // 1. One calendar per user and data folder.
-    const std::wstring title = TextOfResource(kIdApplicationTitle);
-    checker_ = std::make_unique<CInstanceChecker>(platform::DataFolderPath(title));
-    if (checker_->PreviousInstanceRaised())
+    // 4, 1. The data folder, then one calendar for it: the lock is taken before any file
+    // of the folder is read, and later starts are answered from that moment on, even
+    // while "New features!" is shown.
+    const std::filesystem::path folder = SettingsDataFolder();
+    checker_ = std::make_unique<CInstanceChecker>(folder);
+    if (!checker_->Claim()) {
+        // The holder of the lock may be a moment from answering: wait for it.
+        checker_->PreviousInstanceRaised(kRaiseWaitMs);
         return false;
+    }
 
     // 2, 3. The program icon; the system's version.
     QApplication::setWindowIcon(ProgramIcon());
     COptionsStore& store = OptionsStore();
     ReadOperatingSystemVersion(store.options());
 
-    // 4. The data folder.
-    const std::filesystem::path folder = SettingsDataFolder();
-
     // 5-8. Custom shitot, the settings with the locations (saved back at once), user events
     // and reminders, in that order.
     const STORE_LOAD_RESULT loaded = LoadProgramStores(folder, true);
+    if (loaded.shitot)
+        ReportReadFailure(nullptr, ProgramShitot().FilePath(), loaded.shitot);
+    if (loaded.optionsRead)
+        ReportReadFailure(nullptr, store.options().iniPath, loaded.optionsRead);
     if (loaded.options)
         ReportSaveFailure(nullptr, store.options().iniPath, loaded.options);
     if (loaded.events)
-        ShowMessage(nullptr, MessageKind::Warning, Q(TextOfResource(kIdProgramTitle)),
-                    Q(UserEvents().File().wstring()) + QStringLiteral(": ") +
-                        QString::fromStdString(loaded.events.message()));
+        ReportReadFailure(nullptr, UserEvents().File(), loaded.events);
+    if (loaded.reminders)
+        ReportReadFailure(nullptr, ProgramReminders().File(), loaded.reminders);
     LOCATION_LIST& locations = ProgramLocations();
 
     // 9. The main window; its view loads the language. Reminders are armed for the view's
@@ -154,8 +187,8 @@ bool CVessant3App::Start(const START_OPTIONS& start) {
         RunModal(dialog);
     }
 
-    // 11. Later starts find this one.
-    checker_->Publish([frame] {
+    // 11. Later starts raise this window; one that came during start-up does so now.
+    checker_->SetRaise([frame] {
         if (frame)
             frame->BringToFront();
     });

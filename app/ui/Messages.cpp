@@ -1,5 +1,6 @@
 #include "app/ui/Messages.h"
 
+#include "app/ui/DataSafetyTextIds.h"
 #include "app/ui/UiText.h"
 #include "app/ui/UiTextIds.h"
 #include "calendar/TextTemplate.h"
@@ -43,6 +44,13 @@ void ReportSaveFailure(QWidget* parent, const std::filesystem::path& file, std::
     const std::wstring reason = QString::fromStdString(error.message()).toStdWString();
     const QString text = Q(FormatTemplate(UiText(kIdCannotSave).toStdWString(), {file.wstring(), reason}));
     ShowMessage(parent, MessageKind::Warning, UiText(kIdSavingFailed), text + QStringLiteral("\n\n") + UiText(kIdChangesKept));
+}
+
+void ReportReadFailure(QWidget* parent, const std::filesystem::path& file, std::error_code error) {
+    const std::wstring reason = QString::fromStdString(error.message()).toStdWString();
+    const QString text = Q(FormatTemplate(UiText(kIdCannotRead).toStdWString(), {file.wstring(), reason}));
+    ShowMessage(parent, MessageKind::Warning, UiText(kIdReadingFailed),
+                text + QStringLiteral("\n\n") + UiText(kIdLeftUntouched));
 }
 
 void ReportExportFailure(QWidget* parent, const std::filesystem::path& file, std::error_code error) {

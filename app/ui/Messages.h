@@ -22,6 +22,10 @@ int RunModal(QDialog& dialog);
 // A store's file could not be saved: tells the user which file and why.
 void ReportSaveFailure(QWidget* parent, const std::filesystem::path& file, std::error_code error);
 
+// A store's file is there but could not be read: tells the user which file and why, and
+// that nothing will be saved over it.
+void ReportReadFailure(QWidget* parent, const std::filesystem::path& file, std::error_code error);
+
 // The year export could not create or finish its file.
 void ReportExportFailure(QWidget* parent, const std::filesystem::path& file, std::error_code error);
 

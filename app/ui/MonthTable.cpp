@@ -7,6 +7,7 @@
 #include "calendar/HebrewNumeral.h"
 #include "calendar/Molad.h"
 #include "calendar/TextTemplate.h"
+#include "calendar/Weekday.h"
 #include "dayview/DayTextIds.h"
 #include "dayview/EventAnnotation.h"
 #include "locations/LocationCoordinates.h"
@@ -184,17 +185,31 @@ void CMonthTable::FillHebrewMonth() {
     today_ = TodayAfterNightfall();
     DATE_STRUCT work;
     vessant::SetTransition(work, transition_);
-    SetHebrewDate(work, selected_.hebYear, selected_.hebMonth, 1);
+    // The month is laid out from its first day's number, which the selected day gives even
+    // when that first day lies before the calendar's first (Tevet 3761): such days keep
+    // empty cells instead of all showing the first day the calendar has.
+    const int firstDay = selected_.dayNumber - (selected_.hebDay - 1);
+    if (firstDay >= kFirstDayNumber)
+        SetHebrewDate(work, selected_.hebYear, selected_.hebMonth, 1);
+    else
+        work = selected_;
     monthLength_ = work.hebMonthLength[static_cast<std::size_t>(selected_.hebMonth - 1)];
-    firstOtherMonth_ = CivilDateForDisplay(work).month;
     ClearCells();
-    const int first = Weekday(work);
+    const int first = WeekdayOfDayNumber(firstDay);
+    bool placed = false;
     for (int day = 1; day <= monthLength_; ++day) {
+        const int dayNumber = firstDay + day - 1;
+        if (dayNumber < kFirstDayNumber)
+            continue;
+        if (dayNumber != work.dayNumber)
+            SetDayNumber(work, dayNumber);
         const int t = first - 1 + day - 1;          // [0, 35]
         const int c = (t / 7) * 7 + 7 - (t % 7);    // right to left, Sunday rightmost
         PlaceDay(c, work);
+        if (!placed)
+            firstOtherMonth_ = CivilDateForDisplay(work).month;
+        placed = true;
         lastOtherMonth_ = CivilDateForDisplay(work).month;
-        AddDays(work, 1);
     }
 }
 

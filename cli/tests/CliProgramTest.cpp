@@ -4,6 +4,7 @@
 
 #include "calendar/DateOperations.h"
 #include "cli/tests/ProgramRun.h"
+#include "testsupport/TestFiles.h"
 #include "locations/LocationRow.h"
 #include "platform/ProfileFile.h"
 #include "platform/TextCodec.h"
@@ -24,6 +25,9 @@
 #include <regex>
 #include <string>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <thread>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -323,6 +327,86 @@ TEST(CliProgram, ReadsTheDataFolderAndNeverWritesIt) {
     for (const auto& entry : fs::directory_iterator(data))
         after[entry.path().filename().string()] = ReadBytes(entry.path());
     EXPECT_EQ(after, before);
+}
+
+// A data file the program cannot read is named on standard error, and the command still
+// does its work with what it has (exit status 0). Root reads a file of mode 000, so the
+// files here are what nobody can read: a folder, and a link to a device without end.
+TEST(CliProgram, DataFilesThatCannotBeReadAreNamedOnStandardError) {
+    const fs::path data = TestFolder("unreadable");
+    fs::create_directory(data / "options.ini");
+    fs::create_symlink("/dev/zero", data / "events.ini");
+    fs::create_directory(data / "shitot.ini");
+    const RUN run = RunProgram({"day", "2024-04-22"}, data);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_TRUE(Contains(run.out, "Location: Jerusalem")) << run.out;
+    EXPECT_TRUE(Contains(run.err, "vessant: " + (data / "options.ini").string() +
+                                      " could not be read (Is a directory): the command goes on without it\n"))
+        << run.err;
+    EXPECT_TRUE(Contains(run.err, (data / "events.ini").string() + " could not be read (Not a regular file)"))
+        << run.err;
+    EXPECT_TRUE(Contains(run.err, (data / "shitot.ini").string() + " could not be read (Is a directory)"))
+        << run.err;
+    EXPECT_EQ(CountLines(run.err), 3);
+
+    // Readable files say nothing.
+    const RUN quiet = RunProgram({"day", "2024-04-22"}, TestFolder("readable"));
+    EXPECT_EQ(quiet.err, "");
+}
+
+// The export's -o names what it writes: a FIFO or a device is written as it is and stays
+// what it was (as root, /dev/null must not become a file), and a device that fails the
+// write fails the command.
+TEST(CliProgram, ExportWritesIntoAFifoOrADeviceAsItIs) {
+    // Device nodes of the test's own (as root), so that a fault replaces these and never
+    // the system's /dev/null; without root the system's, which a user cannot replace.
+    const fs::path devices = TestFolder("devices");
+    const bool own = ::mknod((devices / "null").c_str(), S_IFCHR | 0666, ::makedev(1, 3)) == 0 &&
+                     ::mknod((devices / "full").c_str(), S_IFCHR | 0666, ::makedev(1, 7)) == 0;
+    const fs::path null = own ? devices / "null" : fs::path("/dev/null");
+    const RUN toNull = RunProgram({"export", "--year", "2024", "-o", null.string()}, kNoDataFolder);
+    EXPECT_EQ(toNull.status, 0) << toNull.err;
+    EXPECT_TRUE(fs::is_character_file(null));
+    if (own) {
+        const RUN toFull = RunProgram({"export", "--year", "2024", "-o", (devices / "full").string()}, kNoDataFolder);
+        EXPECT_EQ(toFull.status, 1);
+        EXPECT_TRUE(Contains(toFull.err, "No space left on device")) << toFull.err;
+        EXPECT_TRUE(fs::is_character_file(devices / "full"));
+    }
+    const fs::path folder = TestFolder("fifo");
+    const fs::path fifo = folder / "year.csv";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    testsupport::CFifoReader reader(fifo);
+    std::string received;
+    std::thread reading([&] { received = reader.ReadAll(); });
+    const RUN toFifo = RunProgram({"export", "--year", "2024", "-o", fifo.string()}, kNoDataFolder);
+    reading.join();
+    EXPECT_EQ(toFifo.status, 0) << toFifo.err;
+    EXPECT_TRUE(fs::is_fifo(fifo));
+    EXPECT_EQ(received, RunProgram({"export", "--year", "2024"}, kNoDataFolder).out);
+}
+
+// The test programs leave nothing behind: this very program, run on one test with its
+// scratch folder pointed at an empty folder, must leave that folder empty.
+TEST(CliProgram, TestsLeaveNoScratchFilesBehind) {
+    const fs::path scratch = TestFolder("scratch-check");
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::setenv("TEST_TMPDIR", scratch.c_str(), 1);
+        const int devNull = ::open("/dev/null", O_WRONLY);
+        ::dup2(devNull, STDOUT_FILENO);
+        ::execl("/proc/self/exe", "tests", "--gtest_filter=CliProgram.DayAsJson", static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    std::vector<std::string> left;
+    for (const auto& entry : fs::recursive_directory_iterator(scratch))
+        left.push_back(entry.path().string());
+    EXPECT_TRUE(left.empty()) << left.front();
 }
 
 TEST(CliProgram, MonthGridKeepsItsColumns) {

@@ -1,5 +1,7 @@
 #include "cli/tests/ProgramRun.h"
 
+#include "testsupport/TestFiles.h"
+
 #include <gtest/gtest.h>
 
 #include <csignal>
@@ -21,11 +23,8 @@ std::string ReadBytes(const fs::path& file) {
 }
 
 fs::path TestFolder(const std::string& name) {
-    const fs::path folder =
-        fs::path(testing::TempDir()) / ("vessant_cli_" + std::to_string(::getpid())) / name;
-    fs::remove_all(folder);
-    fs::create_directories(folder);
-    return folder;
+    // Inside the test process's own scratch folder, which goes away when its tests end.
+    return testsupport::FreshFolder(name);
 }
 
 RUN RunProgram(const std::vector<std::string>& words, const fs::path& dataFolder, long fileSizeLimit,

@@ -16,7 +16,8 @@ struct RUN {
 
 std::string ReadBytes(const std::filesystem::path& file);
 
-// An empty folder of the test run's own, under the test temporary folder.
+// An empty folder of the test run's own, under the test temporary folder; removed with
+// everything in it when the tests end.
 std::filesystem::path TestFolder(const std::string& name);
 
 // Runs the program with the given words, the data folder `dataFolder` (which need not

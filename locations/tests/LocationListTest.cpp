@@ -11,6 +11,7 @@
 #include <iterator>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace vessant {
 namespace {
@@ -197,6 +198,38 @@ TEST(LoadLocations, EmptyFirstRowStillGivesLocations) {
     LoadLocations(list, file, {});
     ASSERT_EQ(list.locations.size(), 2u);
     EXPECT_EQ(DefaultCity(list), L"Jerusalem");
+}
+
+// Every row that can be read is kept: a gap in the numbers (0, 1, 2, then 4), an empty row
+// in the middle, a section written twice and a key that is no row number lose nothing,
+// and what the next save writes reads back the same.
+TEST(LoadLocations, RowsAfterAGapOrInARepeatedSectionAreKept) {
+    const ProfileFile file = ProfileFile::FromBytes(testsupport::Utf16File(
+        L"[locations]\r\n"
+        L"0=Jerusalem\tIsrael\t35\t14\t1\t31\t46\t1\t18\t15\t0\t1\t6\t\r\n"
+        L"1=Pittsburgh\tPA\t80\t0\t2\t40\t26\t1\t10\t25\t1\t3\t2\t\r\n"
+        L"2=London\tEngland\t0\t7\t2\t51\t30\t1\t20\t10\t1\t3\t2\t\r\n"
+        L"3=\r\n"
+        L"4=Lakewood\tNJ\t74\t13\t2\t40\t6\t1\t10\t25\t1\t3\t2\tdefault\r\n"
+        L"note=not a row\r\n"
+        L"[Display]\r\nView=2\r\n"
+        L"[LOCATIONS]\r\n"
+        L"7=Antwerp\tBelgium\t4\t24\t1\t51\t13\t1\t21\t10\t1\t3\t2\t\r\n"));
+    LOCATION_LIST list;
+    LoadLocations(list, file, {});
+    std::vector<std::wstring> cities;
+    for (const LOC_STRUCT& loc : list.locations)
+        cities.push_back(loc.city);
+    EXPECT_EQ(cities, (std::vector<std::wstring>{L"Antwerp", L"Jerusalem", L"Lakewood", L"London", L"Pittsburgh"}));
+    EXPECT_EQ(list.rowsRead, 5);
+    EXPECT_EQ(DefaultCity(list), L"Lakewood");
+
+    ProfileFile saved = file;
+    SaveLocations(list, saved);
+    LOCATION_LIST again;
+    LoadLocations(again, ProfileFile::FromBytes(saved.Serialize()), {});
+    EXPECT_EQ(again.locations, list.locations);
+    EXPECT_EQ(DefaultCity(again), L"Lakewood");
 }
 
 // Names far longer than the old 199-character read keep every field and the marker.

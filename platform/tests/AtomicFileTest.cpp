@@ -14,18 +14,6 @@ using namespace vessant::platform;
 using namespace vessant::testsupport;
 namespace fs = std::filesystem;
 
-namespace {
-
-std::vector<std::string> FileNames(const fs::path& folder) {
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder))
-        names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
-} // namespace
-
 TEST(AtomicFile, ReplacesTheFileKeepsItsPermissionsAndLeavesNoTemporaryFile) {
     const fs::path folder = FreshFolder("replace");
     const fs::path file = folder / "events.ini";

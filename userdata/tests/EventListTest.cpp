@@ -3,10 +3,13 @@
 #include "calendar/DateOperations.h"
 #include "platform/TextCodec.h"
 #include "userdata/tests/TestFiles.h"
+#include "testsupport/Unprivileged.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <sys/stat.h>
 #include <random>
 
 using namespace vessant;
@@ -141,6 +144,81 @@ TEST(EventFile, ASaveThatCannotWriteIsReportedAndTheFileSurvives) {
     nowhere.SetFolder(folder / "events.ini" / "sub");
     EXPECT_TRUE(nowhere.Add(L"x", L"", 2460204, 1, 2)) << "the failure reaches the caller";
     EXPECT_EQ(nowhere.Count(), 1) << "the event stays in the list";
+}
+
+// An events.ini the program cannot read still holds the user's events: adding one must
+// not replace them with a file of that one event. The cases are what root cannot read
+// either, and the everyday one, a file of another user, in a child that gave up root.
+TEST(EventFile, AFileThatCannotBeReadIsNeverSavedOver) {
+    struct Case {
+        const char* name;
+        std::function<void(const std::filesystem::path&)> make;
+    };
+    const Case cases[] = {
+        {"folder", [](const std::filesystem::path& file) { std::filesystem::create_directory(file); }},
+        {"fifo", [](const std::filesystem::path& file) { ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto folder = FreshFolder(std::string("unreadable-") + c.name);
+        c.make(folder / "events.ini");
+        CEventList list;
+        list.SetFolder(folder);
+        const std::error_code error = list.Load();
+        EXPECT_TRUE(error);
+        EXPECT_EQ(list.ReadError(), error);
+        EXPECT_EQ(list.Add(L"New", L"", 2460204, 1, 2), error);
+        EXPECT_EQ(list.Count(), 1) << "the event stays in the list";
+        EXPECT_FALSE(std::filesystem::is_regular_file(folder / "events.ini"));
+        EXPECT_FALSE(std::filesystem::exists(folder / "events.ini.txt"));
+    }
+
+    const auto folder = FreshFolder("another-user");
+    std::filesystem::permissions(folder, std::filesystem::perms::all);
+    const std::string original = Utf16File(L"[0]\r\njdn=2451492\r\ntype=3\r\ncal=1\r\ntitle=Avraham\r\n");
+    WriteBytes(folder / "events.ini", original);
+    std::filesystem::permissions(folder / "events.ini", std::filesystem::perms::owner_read |
+                                                            std::filesystem::perms::owner_write);
+    const int status = testsupport::RunUnprivileged([&] {
+        CEventList list;
+        list.SetFolder(folder);
+        const std::error_code read = list.Load();
+        const std::error_code added = list.Add(L"New", L"", 2460204, 1, 2);
+        return (read == std::errc::permission_denied && added == read) ? 0 : 1;
+    });
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(ReadBytes(folder / "events.ini"), original);
+    EXPECT_FALSE(std::filesystem::exists(folder / "events.ini.txt"));
+}
+
+// A section name written twice, in the same or another letter case, holds an event of its
+// own each time: every one is seen and the next two saves keep it in events.ini and in
+// events.ini.txt.
+TEST(EventFile, EventsOfARepeatedSectionAreKept) {
+    const auto folder = FreshFolder("repeated");
+    WriteBytes(folder / "events.ini",
+               Utf16File(L"[0]\r\njdn=2451492\r\ntitle=Avraham\r\n"
+                         L"[0]\r\njdn=2460204\r\ntitle=Dina\r\n"
+                         L"[Yahrzeit]\r\njdn=2451000\r\n"
+                         L"[yahrzeit]\r\njdn=2452000\r\n"));
+    CEventList list;
+    list.SetFolder(folder);
+    ASSERT_FALSE(list.Load());
+    ASSERT_EQ(Titles(list), (std::vector<std::wstring>{L"Avraham", L"Dina", L"Yahrzeit", L"yahrzeit"}));
+    EXPECT_EQ(list.At(1).jdn, 2460204);
+    EXPECT_EQ(list.At(3).jdn, 2452000);
+
+    ASSERT_FALSE(list.Save());
+    ASSERT_FALSE(list.Save());
+    for (const char* name : {"events.ini", "events.ini.txt"}) {
+        SCOPED_TRACE(name);
+        const auto check = FreshFolder(std::string("repeated-check-") + name);
+        std::filesystem::copy_file(folder / name, check / "events.ini");
+        CEventList again;
+        again.SetFolder(check);
+        ASSERT_FALSE(again.Load());
+        EXPECT_EQ(Titles(again), Titles(list));
+    }
 }
 
 TEST(EventFile, DeleteRemovesOnePosition) {

@@ -167,3 +167,21 @@ TEST(ReminderFile, DeleteLeavesTheNextFileAndThePreviousGenerationSurvives) {
     EXPECT_EQ(alarms.Count(), 0);
     reminders.Shutdown();
 }
+
+// A reminders.ini that cannot be read still holds the user's reminders: a new one must not
+// replace them with a file of that one reminder.
+TEST(ReminderFile, AFileThatCannotBeReadIsNeverSavedOver) {
+    const auto folder = FreshFolder("unreadable");
+    std::filesystem::create_directory(folder / "reminders.ini");
+    CAlarmTable alarms;
+    CReminders reminders(alarms);
+    reminders.SetFolder(folder);
+    EXPECT_EQ(reminders.Load(), std::errc::is_a_directory);
+    std::error_code saved;
+    reminders.Add(Clock(L"new", 7, 0), &saved);
+    EXPECT_EQ(saved, std::errc::is_a_directory);
+    EXPECT_EQ(reminders.Count(), 1) << "the reminder stays in the table";
+    EXPECT_TRUE(std::filesystem::is_directory(folder / "reminders.ini"));
+    EXPECT_FALSE(std::filesystem::exists(folder / "reminders.ini.txt"));
+    reminders.Shutdown();
+}

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <string>
 
@@ -274,6 +276,74 @@ TEST_F(ShitotStoreTest, SaveReportsAFailureAndLeavesTheOldFile) {
     const CShitotStore other = Reloaded();
     ASSERT_EQ(other.Shitot().size(), 1u);
     EXPECT_EQ(other.Shitot()[0]->name, L"Kept");
+}
+
+// A value no editor could have written is read as a missing key: absurd numbers must not
+// become times on the screen ("Tzeit Hakochavim 35791376:00p").
+TEST_F(ShitotStoreTest, OutOfRangeValuesReadAsMissingKeys) {
+    testsupport::WriteUtf16File(folder_ / "shitot.ini",
+        L"[Damaged]\r\nid=100\r\n"
+        L"tzeit shita=7\r\ntzeit val=2147483647\r\n"        // minutes far beyond a day
+        L"alot shita=99\r\nalot val=-2147483648\r\n"        // no such code
+        L"tchilat taanit shita=-1\r\n"                        // its missing value is 1
+        L"sof taanit shita=9\r\nsof taanit val=1441\r\n"
+        L"tzeit shabbat shita=6\r\ntzeit shabbat val=5000\r\n" // minutes under code 6
+        L"misheyakir val=123456789\r\n"                       // never used: kept as it is
+        L"[Sound]\r\nid=101\r\n"
+        L"tzeit shita=9\r\ntzeit val=1440\r\n"
+        L"alot shita=6\r\nalot val=1611\r\n"                // hundredths of a degree
+        L"tzeit shabbat shita=5\r\ntzeit shabbat val=8500\r\n"
+        L"chametz shita=7\r\n");
+    store_.LoadShitot();
+    ASSERT_EQ(store_.Shitot().size(), 2u);
+    const SHITA_STRUCT& damaged = *store_.Shitot()[0];
+    EXPECT_EQ(damaged.tzeitShita, 7);
+    EXPECT_EQ(damaged.tzeitVal, 0);
+    EXPECT_EQ(damaged.alotShita, 0);
+    EXPECT_EQ(damaged.alotVal, 0);
+    EXPECT_EQ(damaged.tchilatTaanitShita, 1);
+    EXPECT_EQ(damaged.sofTaanitVal, 0);
+    EXPECT_EQ(damaged.tzeitShabbatVal, 0);
+    EXPECT_EQ(damaged.misheyakirVal, 123456789);
+    const SHITA_STRUCT& sound = *store_.Shitot()[1];
+    EXPECT_EQ(sound.tzeitVal, 1440);
+    EXPECT_EQ(sound.alotVal, 1611);
+    EXPECT_EQ(sound.tzeitShabbatVal, 8500);
+    EXPECT_EQ(sound.chametzShita, 7);
+}
+
+// 40,000 sections once took seconds and 200,000 never finished: every section was
+// compared with all before it. Four times the sections must take about four times as long,
+// not sixteen; a ratio is what a loaded machine leaves intact, where a bound in seconds is not.
+TEST_F(ShitotStoreTest, ManySectionsLoadInLinearTime) {
+    const auto secondsToLoad = [this](int sections) {
+        std::wstring text;
+        text.reserve(static_cast<std::size_t>(sections) * 24);
+        for (int i = 0; i < sections; ++i)
+            text += L"[S" + std::to_wstring(i) + L"]\r\nid=" + std::to_wstring(100 + i) + L"\r\n";
+        testsupport::WriteUtf16File(folder_ / "shitot.ini", text);
+        double best = 1e9;
+        for (int run = 0; run < 2; ++run) {
+            const auto start = std::chrono::steady_clock::now();
+            store_.LoadShitot();
+            best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        }
+        EXPECT_EQ(store_.LoadedCount(), sections);
+        EXPECT_EQ(store_.Shitot().back()->id, 100 + sections - 1);
+        return best;
+    };
+    const double small = secondsToLoad(10000);
+    const double large = secondsToLoad(40000);
+    EXPECT_LT(large, 8 * small + 0.2) << small << " s for 10,000 sections, " << large << " s for 40,000";
+}
+
+// An unreadable shitot.ini still holds the user's shitot: adding one must not replace them.
+TEST_F(ShitotStoreTest, AFileThatCannotBeReadIsNeverSavedOver) {
+    fs::create_directory(folder_ / "shitot.ini");
+    store_.LoadShitot();
+    EXPECT_EQ(store_.ReadError(), std::errc::is_a_directory);
+    EXPECT_EQ(store_.AddShita(L"New", Values()).saved, std::errc::is_a_directory);
+    EXPECT_TRUE(fs::is_directory(folder_ / "shitot.ini"));
 }
 
 TEST_F(ShitotStoreTest, DisplayNamesListBuiltinThenCustom) {

@@ -1,14 +1,19 @@
 #include "app/settings/OptionKeys.h"
 #include "app/settings/OptionsStore.h"
 
+#include "platform/FileRead.h"
 #include "platform/TextCodec.h"
 #include "testsupport/TestFiles.h"
+#include "testsupport/Unprivileged.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
+
+#include <sys/stat.h>
 
 using namespace vessant;
 using namespace vessant::testsupport;
@@ -59,14 +64,19 @@ TEST(OptionsStore, TheStoredVersionDecidesFreshFileOldLocationRowsAndNewFeatures
     struct Case { const wchar_t* program; int fresh; int oldRows; int newFeatures; };
     const Case cases[] = {
         {L"3.1.99.0", 0, 0, 1},   // minor 1 < 2
-        {L"3.2.0.0", 0, 1, 0},    // build 0 < 36 counts as old rows on its own
-        {L"4.0.0.0", 0, 1, 1},    // minor 0 < 2, though major is newer
+        // Old rows: the version as an ordered tuple is below 3.1.36; a newer version with a
+        // smaller part further down (3.2.0.0, 3.2.5.0, 4.0.0.0) is not old.
+        {L"3.2.0.0", 0, 0, 0},
+        {L"3.2.5.0", 0, 0, 0},
+        {L"4.0.0.0", 0, 0, 1},    // minor 0 < 2, though major is newer
         {L"3.1.35.0", 0, 1, 1},
+        {L"3.1.35.99", 0, 1, 1},
         {L"2.9.99.0", 0, 1, 1},
-        {L"4.0.50.0", 0, 1, 1},   // minor 0 < 1
+        {L"4.0.50.0", 0, 0, 1},
         {L"3.1.36.0", 0, 0, 1},
         {L"3.2.46.29", 0, 0, 0},
-        {L"3.2", 0, 1, 0},        // the numbers that parse count, the rest are 0
+        {L"3.2", 0, 0, 0},        // the numbers that parse count, the rest are 0
+        {L"3.1", 0, 1, 1},
         {L"0.0.0.0", 1, 1, 1},
         {L"unreadable", 1, 1, 1},
         {nullptr, 1, 1, 1},       // no Program key at all
@@ -321,9 +331,83 @@ TEST(OptionsStore, FailedSavesAreReportedAndKeepTheOldFile) {
     COptionsStore blocked;
     blocked.SetDataFolder(folder);
     fs::create_directory(folder / "options.ini");
-    ASSERT_FALSE(blocked.Load());
+    EXPECT_EQ(blocked.Load(), std::errc::is_a_directory);
     EXPECT_TRUE(blocked.SaveAll());
     EXPECT_TRUE(fs::is_directory(folder / "options.ini"));
+}
+
+// A file that is there but cannot be read must never be replaced by the defaults: the
+// user's settings and locations are in it. Root reads a file of mode 000, so the cases are
+// what root cannot read either: a folder, a FIFO (which also must not hang the reader), a
+// device that never ends, and a link to each.
+TEST(OptionsStore, AFileThatCannotBeReadIsReportedAndNeverSavedOver) {
+    struct Case {
+        const char* name;
+        bool directory;
+        std::function<void(const fs::path&)> make;
+    };
+    const Case cases[] = {
+        {"folder", true, [](const fs::path& ini) { fs::create_directory(ini); }},
+        {"fifo", false, [](const fs::path& ini) { ASSERT_EQ(::mkfifo(ini.c_str(), 0600), 0); }},
+        {"zero", false, [](const fs::path& ini) { fs::create_symlink("/dev/zero", ini); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path folder = FreshFolder(std::string("unreadable-") + c.name);
+        const fs::path ini = folder / "options.ini";
+        c.make(ini);
+        COptionsStore store;
+        store.SetDataFolder(folder);
+        const std::error_code error = store.Load();
+        ASSERT_TRUE(error);
+        if (c.directory)
+            EXPECT_EQ(error, std::errc::is_a_directory);
+        else
+            EXPECT_EQ(error, platform::FileError::NotRegularFile);
+        EXPECT_EQ(store.ReadError(), error);
+        EXPECT_EQ(store.options().showNewFeatures, 0) << "nothing new: the version is unknown";
+        // Every save is refused with the reason, and nothing took the file's place.
+        EXPECT_EQ(store.SaveAll(), error);
+        EXPECT_EQ(store.SaveWindowPlacement({}), error);
+        EXPECT_FALSE(fs::is_regular_file(ini));
+        EXPECT_FALSE(fs::exists(folder / "options.ini.txt"));
+    }
+}
+
+// The everyday case: options.ini left owned by root by a run with sudo, mode 600, and the
+// user's next start. The folder is writable, so only the store itself can refuse.
+TEST(OptionsStore, AFileOfAnotherUserIsNotReplacedByTheDefaults) {
+    const fs::path folder = FreshFolder("another-user");
+    fs::permissions(folder, fs::perms::all);
+    fs::permissions(folder.parent_path(), fs::perms::all);
+    const std::string original = Utf16File(L"[Version]\r\nProgram=3.2.46.29\r\n[locations]\r\n"
+                                           L"0=Home\tOhio\t81\t42\t2\t41\t30\t1\t10\t25\t1\t3\t2\tdefault\r\n");
+    WriteBytes(folder / "options.ini", original);
+    fs::permissions(folder / "options.ini", fs::perms::owner_read | fs::perms::owner_write);
+    const int status = RunUnprivileged([&] {
+        COptionsStore store;
+        store.SetDataFolder(folder);
+        const std::error_code read = store.Load();
+        const std::error_code saved = store.SaveAll();
+        return (read == std::errc::permission_denied && saved == read) ? 0 : 1;
+    });
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(ReadBytes(folder / "options.ini"), original);
+}
+
+// Each start saves options.ini back; text the program does not own must come through
+// byte for byte, even a lone UTF-16 surrogate that no character stands for.
+TEST(OptionsStore, EveryStartKeepsTheBytesOfTextItDoesNotOwn) {
+    const std::string comment = std::string(";\0 \0\x3D\xD8o\0k\0\r\0\n\0", 14);    // "; \xD83D" "ok"
+    const std::string foreign = std::string("N\0o\0t\0e\0=\0\x01\xDC\r\0\n\0", 16); // Note=\xDC01
+    const std::string file = std::string("\xFF\xFE", 2) + comment +
+                             Utf16File(L"[Version]\r\nProgram=3.2.46.29\r\n[Mine]\r\n").substr(2) + foreign;
+    COptionsStore store = StoreWithFile("surrogates", &file);
+    ASSERT_FALSE(store.Load());
+    ASSERT_FALSE(store.SaveAll());
+    const std::string saved = ReadBytes(store.options().iniPath);
+    EXPECT_EQ(saved.substr(0, 2 + comment.size()), std::string("\xFF\xFE", 2) + comment);
+    EXPECT_NE(saved.find(std::string("[\0M\0i\0n\0e\0]\0\r\0\n\0", 16) + foreign), std::string::npos);
 }
 
 TEST(OptionsStore, TheStartPlacementComesFromTheFileOrTheDefaultRule) {

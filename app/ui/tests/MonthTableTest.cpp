@@ -19,6 +19,8 @@
 
 #include <QTemporaryDir>
 
+#include <set>
+
 namespace vessant::ui {
 namespace {
 
@@ -150,6 +152,37 @@ TEST_F(MonthTableTest, HebrewMonthRunsRightToLeft) {
         }
     }
     EXPECT_TRUE(found);
+}
+
+// The first Hebrew month the calendar reaches, Tevet 3761, begins before its first day
+// (1 January of year 1, 16 Tevet): those days are empty cells, and each day after has
+// its own cell, not the first day's texts in every cell.
+TEST_F(MonthTableTest, TheFirstHebrewMonthShowsOnlyTheDaysTheCalendarHas) {
+    DATE_STRUCT first;
+    SetTransition(first, 1);
+    SetDayNumber(first, kFirstDayNumber);
+    ASSERT_EQ(first.hebMonth, kTevet);
+    ASSERT_EQ(first.hebYear, 3761);
+    Show(kModeHebrew, first);
+    const int length = table_.MonthLength();
+    ASSERT_GE(length, 29);
+    int filled = 0;
+    std::set<std::int32_t> days;
+    for (int n = 1; n <= kGridCells; ++n) {
+        if (table_.Cell(n).civilDay == 0)
+            continue;
+        ++filled;
+        days.insert(table_.Cell(n).date.dayNumber);
+        EXPECT_GE(table_.Cell(n).date.dayNumber, kFirstDayNumber);
+        EXPECT_EQ(table_.Cell(n).date.hebMonth, kTevet) << n;
+        EXPECT_EQ(table_.Cell(n).weekday, Weekday(table_.Cell(n).date)) << n;
+    }
+    EXPECT_EQ(filled, length - first.hebDay + 1);
+    EXPECT_EQ(static_cast<int>(days.size()), filled) << "every day in a cell of its own";
+    const int firstCell = CellOf(kFirstDayNumber);
+    ASSERT_NE(firstCell, 0);
+    EXPECT_EQ(table_.Cell(firstCell).date.hebDay, first.hebDay);
+    EXPECT_EQ(table_.Cell(firstCell).civilDayText, QStringLiteral("1"));
 }
 
 TEST_F(MonthTableTest, TransitionMonthIsShort) {
