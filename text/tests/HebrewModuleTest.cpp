@@ -37,7 +37,7 @@ const std::vector<std::wstring> kLatinNames = {
     L"Vessant3", L"Vessant", L"vessant", L"GMT", L"DIR",
     // The command line reads these words as they are written.
     L"15 Nisan 5784", L"Adar II", L"Adar I", L"day", L"month", L"year", L"zmanim", L"export", L"help",
-    L"default", L"events", L"ics"};
+    L"default", L"events", L"ics", L"YYYY-MM-DD"};
 
 bool IsLatinLetter(wchar_t c) { return (c >= L'a' && c <= L'z') || (c >= L'A' && c <= L'Z'); }
 bool IsHebrewLetter(wchar_t c) { return c >= 0x05D0 && c <= 0x05EA; }
