@@ -73,6 +73,11 @@ std::vector<std::filesystem::path> ProgramDataFolders(const std::filesystem::pat
     return folders;
 }
 
-std::vector<std::filesystem::path> ProgramDataFolders() { return ProgramDataFolders(ProgramFolder()); }
+std::vector<std::filesystem::path> ProgramDataFolders() {
+    std::vector<std::filesystem::path> folders = ProgramDataFolders(ProgramFolder());
+    if (auto first = EnvPath("VESSANT_PROGRAM_DATA_DIR"); !first.empty())
+        folders.insert(folders.begin(), std::move(first));
+    return folders;
+}
 
 } // namespace vessant::platform

@@ -34,6 +34,9 @@ std::filesystem::path InstalledDataFolder();
 // tree and in an unpacked copy, then the installed data folder. Without repeats; empty
 // when the program folder cannot be determined.
 std::vector<std::filesystem::path> ProgramDataFolders(const std::filesystem::path& programFolder);
+// The same for the running program, after the folder VESSANT_PROGRAM_DATA_DIR names when it
+// is set: further read-only files (another locations.ini, a module being translated) are
+// tried without writing into the program's own folder.
 std::vector<std::filesystem::path> ProgramDataFolders();
 
 } // namespace vessant::platform

@@ -13,12 +13,40 @@
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QToolBar>
+#include <QTranslator>
+
+#include <memory>
 
 namespace vessant::ui {
+namespace {
+
+// The toolkit's own texts (the standard buttons Yes, No, OK and Cancel, and the file, print
+// and colour dialogs) come from Qt's translations (Debian's qt6-translations-l10n), not
+// from the string table: without them a Hebrew window asks its questions with English
+// buttons. English needs none.
+void UseToolkitTexts(bool hebrew) {
+    static std::unique_ptr<QTranslator> installed;
+    if (installed) {
+        QCoreApplication::removeTranslator(installed.get());
+        installed.reset();
+    }
+    if (!hebrew)
+        return;
+    auto translator = std::make_unique<QTranslator>();
+    if (translator->load(QLocale(QLocale::Hebrew), QStringLiteral("qtbase"), QStringLiteral("_"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QCoreApplication::installTranslator(translator.get());
+        installed = std::move(translator);
+    }
+}
+
+} // namespace
 
 QAction* CMainFrame::AddCommandAction(int command, int textId) {
     auto* action = new QAction(this);
@@ -33,6 +61,7 @@ void CMainFrame::ApplyLayoutDirection() {
     // Through the application, so that every dialog and message box opened from here on
     // takes the direction too; the month view mirrors its own cells and stays as it is.
     QApplication::setLayoutDirection(IsHebrewInterface() ? Qt::RightToLeft : Qt::LeftToRight);
+    UseToolkitTexts(IsHebrewInterface());
 }
 
 void CMainFrame::SizePanes() {

@@ -62,14 +62,18 @@ QWidget* CoordinateRow(QWidget* parent, QSpinBox* degrees, QSpinBox* minutes, QR
 
 CLocationEdit::CLocationEdit(PREFS_SESSION& session, QWidget* parent)
     : CSheetPage(106, kIdPageEditLocation, parent), session_(session), list_(new QComboBox(this)),
-      city_(new QLineEdit(this)), country_(new QLineEdit(this)), latDegrees_(Spin(this, "latDegrees", 90)),
-      latMinutes_(Spin(this, "latMinutes", 59)), north_(Radio(this, "north", kIdNorth)),
-      south_(Radio(this, "south", kIdSouth)), lonDegrees_(Spin(this, "lonDegrees", 180)),
-      lonMinutes_(Spin(this, "lonMinutes", 59)), east_(Radio(this, "east", kIdEast)),
-      west_(Radio(this, "west", kIdWest)), zone_(new QComboBox(this)), clockZone_(new QComboBox(this)),
-      dst_(new QComboBox(this)),
-      shita_(new QComboBox(this)), candles_(new QComboBox(this)), save_(new QPushButton(UiText(kIdSave), this)),
+      city_(new QLineEdit(this)), country_(new QLineEdit(this)), zone_(new QComboBox(this)),
+      clockZone_(new QComboBox(this)), dst_(new QComboBox(this)), shita_(new QComboBox(this)),
+      candles_(new QComboBox(this)), save_(new QPushButton(UiText(kIdSave), this)),
       delete_(new QPushButton(UiText(kIdDelete), this)) {
+    latDegrees_ = Spin(this, "latDegrees", 90);
+    latMinutes_ = Spin(this, "latMinutes", 59);
+    north_ = Radio(this, "north", kIdNorth);
+    south_ = Radio(this, "south", kIdSouth);
+    lonDegrees_ = Spin(this, "lonDegrees", 180);
+    lonMinutes_ = Spin(this, "lonMinutes", 59);
+    east_ = Radio(this, "east", kIdEast);
+    west_ = Radio(this, "west", kIdWest);
     list_->setObjectName(QStringLiteral("editList"));
     city_->setObjectName(QStringLiteral("city"));
     country_->setObjectName(QStringLiteral("country"));

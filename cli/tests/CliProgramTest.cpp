@@ -176,9 +176,10 @@ TEST(CliProgram, HebrewModuleBesideTheProgramLeavesNoEnglishLabel) {
     std::smatch english;
     EXPECT_FALSE(std::regex_search(withoutPlace, english, std::regex("[A-Za-z]{2,}"))) << english.str(0);
 
-    const RUN unknown = RunProgram({"day", "--lang", "13", "--place", "Atlantis"}, kNoDataFolder);
+    // Atlantis is a real town of locations.ini; the sunken one is not.
+    const RUN unknown = RunProgram({"day", "--lang", "13", "--place", "Sunken Atlantis"}, kNoDataFolder);
     EXPECT_EQ(unknown.status, 2);
-    EXPECT_EQ(unknown.err, "vessant: \u05DE\u05E7\u05D5\u05DD \u05DC\u05D0 \u05DE\u05D5\u05DB\u05E8 \"Atlantis\" "
+    EXPECT_EQ(unknown.err, "vessant: \u05DE\u05E7\u05D5\u05DD \u05DC\u05D0 \u05DE\u05D5\u05DB\u05E8 \"Sunken Atlantis\" "
                            "(\u05D0\u05D9\u05E0\u05D5 \u05D1\u05D9\u05DF \u05D4\u05DE\u05D9\u05E7\u05D5\u05DE\u05D9\u05DD "
                            "\u05E9\u05DC\u05DA \u05D5\u05DC\u05D0 \u05D1\u05D9\u05DF \u05D4\u05DE\u05E7\u05D5\u05DE\u05D5\u05EA "
                            "\u05D4\u05DE\u05D5\u05D1\u05E0\u05D9\u05DD)\n");

@@ -2,6 +2,7 @@
 // English word left in a label, button, group, tab, tree or list entry, apart from the names
 // that stay in Latin letters. VESSANT_SCREENSHOT_DIR, when set, receives a picture of each.
 
+#include "app/ui/IcsTextIds.h"
 #include "app/ui/MainFrame.h"
 #include "app/ui/UserDataTextIds.h"
 #include "app/ui/tests/WindowFixture.h"
@@ -12,6 +13,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
@@ -34,6 +36,7 @@ const QStringList kLatinNames = {
     QStringLiteral("events.ini"), QStringLiteral("reminders.ini"), QStringLiteral("shitot.ini"),
     QStringLiteral("iCalendar"), QStringLiteral("ics"), QStringLiteral("ini"), QStringLiteral("PDF"),
     QStringLiteral("GMT"), QStringLiteral("AM"), QStringLiteral("PM"), QStringLiteral("UTC"),
+    QStringLiteral("Culmus"),
 };
 
 // The Latin words of a text that are not names allowed to stay so. A path (the data
@@ -131,6 +134,12 @@ TEST_F(HebrewDialogsTest, EachDialogIsMirroredAndSpeaksHebrew) {
         frame->RunCommand(opened.command);
         EXPECT_TRUE(seen);
     }
+
+    // The toolkit's standard buttons, which questions and some dialogs use, in Hebrew too.
+    QDialogButtonBox standard(QDialogButtonBox::Yes | QDialogButtonBox::No | QDialogButtonBox::Ok |
+                              QDialogButtonBox::Cancel);
+    for (QAbstractButton* button : standard.buttons())
+        EXPECT_TRUE(EnglishWords(button->text()).isEmpty()) << button->text().toStdString();
 }
 
 } // namespace

@@ -234,24 +234,26 @@ TEST_F(PreferencesTest, FontSizeRebuildsTheMonthFontsOnOk) {
 
 // A file beside the test program for one test, where the program looks for its language
 // modules and locations.ini; taken away afterwards.
-class FileBesideProgram {
+// A read-only file of the program's (locations.ini) in a folder searched before the
+// program's own, so the copies the build put beside the program stay as they are for the
+// tests that run beside this one.
+class FileInProgramData {
 public:
-    FileBesideProgram(const char* name, const std::string& text)
-        : file_(std::filesystem::path(QCoreApplication::applicationDirPath().toStdString()) / name) {
+    FileInProgramData(const char* name, const std::string& text)
+        : file_(std::filesystem::path(folder_.path().toStdString()) / name) {
         std::ofstream(file_, std::ios::binary) << text;
+        ::setenv("VESSANT_PROGRAM_DATA_DIR", folder_.path().toUtf8().constData(), 1);
     }
-    ~FileBesideProgram() {
-        std::error_code ignored;
-        std::filesystem::remove(file_, ignored);
-    }
+    ~FileInProgramData() { ::unsetenv("VESSANT_PROGRAM_DATA_DIR"); }
     bool Written() const { return std::filesystem::exists(file_); }
 
 private:
+    QTemporaryDir folder_;
     std::filesystem::path file_;
 };
 
 TEST_F(PreferencesTest, LocationsIniSectionsAreSourcesWithTheirOwnChoices) {
-    FileBesideProgram ini("locations.ini",
+    FileInProgramData ini("locations.ini",
                           "[Kehillot]\r\n"
                           "0=Antwerp\tBelgium\t4\t24\t1\t51\t13\t1\t17\t10\t1\t4\t3\t\r\n"
                           "1=Bnei Brak\tisrael\t34\t50\t1\t32\t5\t1\t18\t15\t0\t2\t5\t\r\n");
@@ -280,11 +282,7 @@ TEST_F(PreferencesTest, LocationsIniSectionsAreSourcesWithTheirOwnChoices) {
 }
 
 TEST_F(PreferencesTest, ANewLanguageIsLoadedAndItsTextsPutOnTheWindow) {
-    FileBesideProgram module("Vessant3_0d.lng",
-                             "768\t\xD7\x90\xD7\xA4\xD7\xA9\xD7\xA8\xD7\x95\xD7\x99\xD7\x95\xD7\xAA\n"
-                             "901\t\xD7\xA4\xD7\xA8\xD7\x98\xD7\x99 \xD7\x99\xD7\x95\xD7\x9D\n"
-                             "20000\t\xD7\xA7\xD7\x95\xD7\x91\xD7\xA5\n");
-    ASSERT_TRUE(module.Written());
+    // The Hebrew module the build puts beside the program.
     SetHebrewSupportCheck([] { return true; });
     CMainFrame* frame = Start();
     RunSheet([](CPreferencesSheet& sheet) {
@@ -299,8 +297,8 @@ TEST_F(PreferencesTest, ANewLanguageIsLoadedAndItsTextsPutOnTheWindow) {
     EXPECT_EQ(frame->layoutDirection(), Qt::RightToLeft);
     EXPECT_EQ(View()->layoutDirection(), Qt::LeftToRight);
     EXPECT_EQ(frame->Action(kCmdOptions)->text(), QString::fromUtf8("אפשרויות"));
-    EXPECT_EQ(frame->DayBar()->windowTitle(), QString::fromUtf8("פרטי יום"));
-    EXPECT_EQ(frame->menuBar()->actions().value(0)->text(), QString::fromUtf8("קובץ"));
+    EXPECT_EQ(frame->DayBar()->windowTitle(), QString::fromUtf8("פרטי היום"));
+    EXPECT_EQ(frame->menuBar()->actions().value(0)->text(), QString::fromUtf8("&קובץ"));
     EXPECT_TRUE(frame->windowTitle().startsWith(QChar(0x202A)));
 
     // Back to English: the texts and the layout return.

@@ -37,7 +37,8 @@ std::vector<std::string> VisibleLiterals(std::string source) {
     std::vector<std::string> found;
     std::string statement;
     auto check = [&] {
-        if (std::regex_search(statement, kVisibleTextSink)) {
+        // A sink's name inside a literal (a style sheet's "QLabel { ... }") is no call.
+        if (std::regex_search(std::regex_replace(statement, kStringLiteral, "\"\""), kVisibleTextSink)) {
             for (std::sregex_iterator it(statement.begin(), statement.end(), kStringLiteral), end; it != end; ++it) {
                 const std::string words = std::regex_replace((*it)[1].str(), kMarkup, "");
                 if (std::regex_search(words, kWord))
@@ -92,6 +93,7 @@ TEST(UiLiterals, TheCheckFindsEnglishPutOnTheScreen) {
         {R"(label->setText(QStringLiteral("<a href=\"%1\">%2</a>").arg(url, UiText(kIdLink)));)", 0},
         {R"(item->setText(QStringLiteral("%1 %2, %3").arg(a).arg(b).arg(c));)", 0},
         {R"(action->setObjectName(QStringLiteral("commandToday"));)", 0},
+        {R"(caption->setStyleSheet(QStringLiteral("QLabel { color: #0000ff; }"));)", 0},
         {"// label->setText(\"Old\");\n/* setText(\"Older\") */", 0},
         {"#include \"app/ui/QLabel.h\"\nint x;", 0},
     };
