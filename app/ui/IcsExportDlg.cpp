@@ -2,6 +2,7 @@
 
 #include "app/ui/IcsTextIds.h"
 #include "app/ui/UiText.h"
+#include "text/Language.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
@@ -9,6 +10,7 @@
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QLocale>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -20,6 +22,9 @@ QDateEdit* DateEdit(const QDate& date, const QString& name, QWidget* parent) {
     edit->setObjectName(name);
     edit->setCalendarPopup(true);
     edit->setDisplayFormat(QStringLiteral("d MMMM yyyy"));
+    // The month's name in the interface's language, as the rest of the dialog.
+    if (IsHebrewInterface())
+        edit->setLocale(QLocale(QLocale::Hebrew, QLocale::Israel));
     // iCalendar writes four-digit years, and the day after the range is looked at too.
     edit->setDateRange(QDate(1, 1, 1), QDate(9999, 12, 30));
     return edit;
@@ -56,9 +61,10 @@ CIcsExportDlg::CIcsExportDlg(const QDate& from, QWidget* parent) : QDialog(paren
         }
     }
 
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    export_ = buttons->button(QDialogButtonBox::Ok);
-    export_->setText(UiText(kIdIcsExportButton));
+    // "Export" is a button of its own: a standard OK button takes the toolkit's own text
+    // back whenever the language changes.
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Cancel, this);
+    export_ = buttons->addButton(UiText(kIdIcsExportButton), QDialogButtonBox::AcceptRole);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(from_, &QDateEdit::dateChanged, this, [this] { UpdateButton(); });

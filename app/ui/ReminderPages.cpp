@@ -77,6 +77,9 @@ CSetReminderPage::CSetReminderPage(int clockFormat, QWidget* parent) : QWidget(p
     side_ = new QButtonGroup(this);
     time_ = new QTimeEdit(timeBox);
     time_->setObjectName(QStringLiteral("control%1").arg(kCtlTimePicker));
+    // A clock reads left to right in Hebrew too. The direction is set before the format, which
+    // takes its order of fields from it: mirrored, 12:30 showed as "30:12".
+    time_->setLayoutDirection(Qt::LeftToRight);
     time_->setDisplayFormat(clockFormat == kTwelveHourClock ? QStringLiteral("hh:mm AP") : QStringLiteral("HH:mm"));
     const platform::LOCAL_TIME now = platform::Now();
     time_->setTime(QTime(now.hour, now.minute));

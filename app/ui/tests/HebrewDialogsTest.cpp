@@ -20,6 +20,7 @@
 #include <QRegularExpression>
 #include <QStackedWidget>
 #include <QTabWidget>
+#include <QTimeEdit>
 #include <QTreeWidget>
 
 #include <cstdlib>
@@ -126,6 +127,10 @@ TEST_F(HebrewDialogsTest, EachDialogIsMirroredAndSpeaksHebrew) {
                 const QStringList english = EnglishWords(text);
                 EXPECT_TRUE(english.isEmpty()) << text.toStdString();
             }
+            // A clock keeps its hours before its minutes.
+            static const QRegularExpression kClock(QStringLiteral("^\\d{2}:\\d{2}"));
+            for (auto* clock : dialog.findChildren<QTimeEdit*>())
+                EXPECT_TRUE(kClock.match(clock->text()).hasMatch()) << clock->text().toStdString();
             if (shots)
                 dialog.grab().save(QStringLiteral("%1/%2.png").arg(QString::fromLocal8Bit(shots),
                                                                  QString::fromLatin1(opened.name)));
