@@ -15,7 +15,7 @@ set -eu
 cd "$(dirname "$0")/.."
 RUNS="${1:-200000}"
 BUILD="${2:-build-fuzz}"
-HARNESSES="${HARNESSES:-ProfileFile LanguageModule LocationRow UserFiles CliArguments OldFiles}"
+HARNESSES="${HARNESSES:-ProfileFile LanguageModule LocationRow UserFiles CliArguments DataCarryInput}"
 
 if ! command -v clang++ >/dev/null 2>&1; then
   SUDO=""
@@ -33,8 +33,9 @@ for h in $HARNESSES; do targets="$targets fuzz_$h"; done
 # shellcheck disable=SC2086
 cmake --build "$BUILD" -j2 --target $targets
 
-# Seeds: the fixtures the tests already keep for each reader; the old generations' files,
-# which the tests build in code, have a few of their own in fuzz/seeds.
+# Seeds: the fixtures the tests already keep for each reader; the files DataCarry reads
+# (vessant.usr, vessant.loc), which its tests build in code, have a few of their own in
+# fuzz/seeds.
 seeds() {
   case "$1" in
     ProfileFile) echo platform/tests/data app/settings/tests/data userdata/tests/data ;;
@@ -42,7 +43,7 @@ seeds() {
     LocationRow) echo locations/tests/data ;;
     UserFiles) echo userdata/tests/data app/settings/tests/data locations/tests/data ;;
     CliArguments) echo ;;
-    OldFiles) echo fuzz/seeds/OldFiles ;;
+    DataCarryInput) echo fuzz/seeds/DataCarryInput ;;
   esac
 }
 
