@@ -10,18 +10,18 @@
 #include "app/ui/UiText.h"
 #include "calendar/DateOperations.h"
 #include "locations/LocationList.h"
+#include "platform/AtomicFile.h"
 #include "text/Language.h"
 #include "userdata/EventList.h"
 #include "zmanim/ShitotStore.h"
 
-#include <QDir>
-#include <QFileInfo>
+#include <QFile>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QTemporaryFile>
 
 #include <cstdio>
-#include <filesystem>
+#include <string_view>
 
 namespace vessant::ui {
 namespace {
@@ -41,23 +41,27 @@ int Fail(const QString& message) {
     return 1;
 }
 
-// Renders into a new file beside the target, renamed over it only when whole.
+// Renders into a scratch file, then hands the pages to the program's one way of replacing a
+// file: a link is followed to its target, a FIFO or device is written as it is, a folder is
+// refused, and an old PDF is replaced only by a whole new one.
 int PrintToPdf(CPrinterJob& job, const QString& target) {
-    const QFileInfo info(target);
-    QTemporaryFile part(info.absoluteDir().filePath(QStringLiteral(".%1.XXXXXX")).arg(info.fileName()));
-    if (!part.open())
-        return Fail(UiFormat(kIdCannotWritePdf, {target, part.errorString()}));
-    part.close();
+    QTemporaryFile scratch;
+    if (!scratch.open())
+        return Fail(UiFormat(kIdCannotWritePdf, {target, scratch.errorString()}));
+    scratch.close();
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(part.fileName());
+    printer.setOutputFileName(scratch.fileName());
     if (job.Render(printer) != PrintOutcome::Printed)
         return Fail(UiText(kIdCouldNotStartPrintJob));
-    std::error_code error;
-    std::filesystem::rename(part.fileName().toStdString(), target.toStdString(), error);
+    QFile rendered(scratch.fileName());
+    if (!rendered.open(QIODevice::ReadOnly))
+        return Fail(UiFormat(kIdCannotWritePdf, {target, rendered.errorString()}));
+    const QByteArray pages = rendered.readAll();
+    const std::error_code error = platform::WriteFileAtomically(
+        target.toStdString(), std::string_view(pages.constData(), static_cast<std::size_t>(pages.size())));
     if (error)
         return Fail(UiFormat(kIdCannotWritePdf, {target, QString::fromStdString(error.message())}));
-    part.setAutoRemove(false);
     return 0;
 }
 
